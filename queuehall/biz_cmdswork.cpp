@@ -1,0 +1,303 @@
+#include "biz_cmdswork.h"
+
+#include "timingpolicy.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <chrono>
+#include <climits>
+
+Queuehall::Queuehall() {}
+
+QQueue<model_Protocoldata> biz_CMDSWork::queueHexCmd;
+QQueue<model_Protocoldata> biz_CMDSWork::receivequeueHexCmd;
+QMutex biz_CMDSWork::HexCmdlock;
+QMutex biz_CMDSWork::receiveHexCmdlock;
+std::atomic<bool> biz_CMDSWork::bRetFlag{true};
+std::atomic<int> biz_CMDSWork::iSN{1};
+std::atomic<int> biz_CMDSWork::iTimeoutCount{0};
+std::atomic<int> biz_CMDSWork::iWatchdogSleepCnt{0};
+std::atomic<int> biz_CMDSWork::nSysPlan{0};
+std::atomic<bool> biz_CMDSWork::m_bMainFrameProcessing{true};
+std::atomic<bool> biz_CMDSWork::iTimeDisplayToUI{true};
+std::atomic<model_GlobalEnum::DeviceType> biz_CMDSWork::deviceType{model_GlobalEnum::DeviceType(-1)};
+int biz_CMDSWork::iTimeout = 20000;
+QList<model_Protocoldata> biz_CMDSWork::ListCMDS;
+
+namespace {
+int sendTickMs() { return TimingPolicy::ms("queue.sendTick", 10); }
+int receiveTickMs() { return TimingPolicy::ms("queue.receiveTick", 5); }
+int resendPauseMs() { return TimingPolicy::ms("queue.resendPause", 20); }
+} // namespace
+
+biz_CMDSWork::biz_CMDSWork()
+    : QObject(nullptr)
+{
+}
+
+biz_CMDSWork::~biz_CMDSWork()
+{
+    stopWorkers();
+}
+
+int biz_CMDSWork::nextSN(int sn)
+{
+    return sn >= INT_MAX ? 0 : sn + 1;
+}
+
+int biz_CMDSWork::queuedCommands()
+{
+    QMutexLocker l(&HexCmdlock);
+    return queueHexCmd.size();
+}
+
+void biz_CMDSWork::pauseFor(int ms)
+{
+    if (ms <= 0)
+        return;
+    std::unique_lock<std::mutex> l(m_stopLock);
+    m_stopCond.wait_for(l, std::chrono::milliseconds(ms), [this] { return m_stopping; });
+}
+
+void biz_CMDSWork::pushReply(const model_Protocoldata &reply, bool releaseNext)
+{
+    QMutexLocker replyLock(&receiveHexCmdlock);
+    receivequeueHexCmd.enqueue(reply);
+    if (releaseNext) {
+        QMutexLocker sendLock(&HexCmdlock);
+        bRetFlag = true;
+    }
+}
+
+void biz_CMDSWork::startWorkers()
+{
+    if (m_sendThread.joinable() || m_receiveThread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> l(m_stopLock);
+        m_stopping = false;
+    }
+    m_bSendRun = true;
+    m_sendBusy = true;
+    m_sendThread = std::thread([this] {
+        juvra_GetQueueWork();
+        m_sendBusy = false;
+    });
+    m_bReceiveRun = true;
+    m_receiveBusy = true;
+    m_receiveThread = std::thread([this] {
+        juvra_receiveGetQueueWork();
+        m_receiveBusy = false;
+    });
+}
+
+void biz_CMDSWork::stopWorkers()
+{
+    m_bSendRun = false;
+    m_bReceiveRun = false;
+    {
+        std::lock_guard<std::mutex> l(m_stopLock);
+        m_stopping = true;
+    }
+    m_stopCond.notify_all();
+    // A worker may wait in a blocking queued emit to this thread: keep its events flowing.
+    const bool canPump = QCoreApplication::instance()
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+    while (m_sendBusy || m_receiveBusy) {
+        if (canPump)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        else
+            QThread::msleep(1);
+    }
+    if (m_sendThread.joinable())
+        m_sendThread.join();
+    if (m_receiveThread.joinable())
+        m_receiveThread.join();
+    std::vector<std::thread> watchdogs;
+    {
+        std::lock_guard<std::mutex> l(m_stopLock);
+        watchdogs.swap(m_watchdogThreads);
+    }
+    for (std::thread &t : watchdogs)
+        if (t.joinable())
+            t.join();
+}
+
+void biz_CMDSWork::juvra_GetQueueWork()
+{
+    int lastSN = -1; // no command sent yet: the time-out test cannot fire
+    for (;;) {
+        pauseFor(sendTickMs());
+
+        const int queued = queuedCommands();
+        bool tick = true;
+        if (queued > 0) {
+            if (m_bSkipSendcmd) {
+                QMutexLocker l(&HexCmdlock);
+                queueHexCmd.clear();
+                tick = false;
+            } else if (bRetFlag) {
+                bool taken = false;
+                {
+                    QMutexLocker l(&HexCmdlock);
+                    if (!queueHexCmd.isEmpty()) {
+                        m_sendCmd = queueHexCmd.dequeue();
+                        if (nSysPlan == 0)
+                            bRetFlag = false;
+                        m_sendCmd.SN = quint8(iSN & 0xFF);
+                        iSN = nextSN(iSN);
+                        lastSN = iSN;
+                        iTimeoutCount = 0;
+                        iWatchdogSleepCnt = 0;
+                        taken = true;
+                    }
+                }
+                if (taken) {
+                    emit signalSendMessage(&m_sendCmd);
+                    emit signalSendMessageUipro(&m_sendCmd);
+                    emit signalQueueSize(m_bMainFrameProcessing ? queuedCommands() : -2);
+                    if (!m_bSendRun)
+                        return;
+                    continue;
+                }
+            } else {
+                ++s_iWaitTicks;
+                if (s_iWaitTicks % 20 == 0 && m_bMainFrameProcessing) {
+                    emit signalQueueSize(queued);
+                    s_iWaitTicks = 0;
+                }
+            }
+        }
+
+        if (tick) {
+            int resendOrGiveUp = 0;
+            {
+                QMutexLocker l(&HexCmdlock);
+                ++iWatchdogSleepCnt;
+                if (iWatchdogSleepCnt * 15 >= m_sendCmd.TimeOut && lastSN == iSN && !bRetFlag) {
+                    ++iTimeoutCount;
+                    resendOrGiveUp = iTimeoutCount;
+                }
+            }
+            if (resendOrGiveUp == 1) {
+                emit signalInitCore();
+                pauseFor(resendPauseMs());
+                emit signalSendMessage(&m_sendCmd);
+                QMutexLocker l(&HexCmdlock);
+                iWatchdogSleepCnt = 0;
+            } else if (resendOrGiveUp >= 2) {
+                qDebug() << "Resend stop";
+                QMutexLocker l(&HexCmdlock);
+                bRetFlag = true;
+            }
+        }
+
+        if (!m_bSendRun)
+            return;
+    }
+}
+
+void biz_CMDSWork::juvra_receiveGetQueueWork()
+{
+    for (;;) {
+        pauseFor(receiveTickMs());
+        bool got = false;
+        {
+            QMutexLocker l(&receiveHexCmdlock);
+            if (!receivequeueHexCmd.isEmpty()) {
+                m_receiveCmd = receivequeueHexCmd.dequeue();
+                got = true;
+            }
+        }
+        if (got) {
+            if (checkRecvData(m_receiveCmd))
+                emit signalSendReceiveMessage(&m_receiveCmd);
+            else
+                writeErrorLog(m_receiveCmd);
+        }
+        if (!m_bReceiveRun)
+            return;
+    }
+}
+
+void biz_CMDSWork::clearQueue()
+{
+    for (;;) {
+        {
+            QMutexLocker l(&HexCmdlock);
+            if (queueHexCmd.isEmpty())
+                break;
+        }
+        qDebug() << "biz_CMDSWork::clearQueue()";
+        QMutexLocker l(&HexCmdlock);
+        bRetFlag = false;
+        queueHexCmd.clear();
+    }
+    {
+        QMutexLocker l(&HexCmdlock);
+        bRetFlag = true;
+        iSN = nextSN(iSN);
+    }
+    qDebug() << "Clear QueueHexCmd!";
+}
+
+void biz_CMDSWork::setSkipSendcmd(bool skip)
+{
+    m_bSkipSendcmd = skip;
+}
+
+void biz_CMDSWork::timeoutWatchdog(int sn)
+{
+    if (m_bSkipSendcmd) {
+        QMutexLocker l(&HexCmdlock);
+        queueHexCmd.clear();
+        return;
+    }
+    pauseFor(m_sendCmd.TimeOut);
+    {
+        std::lock_guard<std::mutex> l(m_stopLock);
+        if (m_stopping)
+            return;
+    }
+    if (sn != iSN)
+        return;
+    int count = 0;
+    {
+        QMutexLocker l(&HexCmdlock);
+        if (bRetFlag)
+            return;
+        count = ++iTimeoutCount;
+        if (count > 1) {
+            bRetFlag = true;
+            return;
+        }
+    }
+    emit signalInitCore();
+    pauseFor(resendPauseMs());
+    emit signalSendMessage(&m_sendCmd);
+    // The next watch runs on a thread this object joins when it stops.
+    std::lock_guard<std::mutex> l(m_stopLock);
+    if (!m_stopping) {
+        const int current = iSN;
+        m_watchdogThreads.emplace_back([this, current] { timeoutWatchdog(current); });
+    }
+}
+
+void biz_CMDSWork::setWatchdogSleepTime()
+{
+    if (m_sendCmd.TimeOut > 0)
+        pauseFor(m_sendCmd.TimeOut);
+}
+
+void biz_CMDSWork::timeoutClearQueue()
+{
+    if (iTimeoutCount < 10)
+        return;
+    QMutexLocker l(&HexCmdlock);
+    queueHexCmd.clear();
+    qDebug() << "Timeout Clear QueueHexCmd!";
+    iTimeoutCount = 0;
+}

@@ -1,0 +1,126 @@
+#ifndef BIZ_CMDSWORK_H
+#define BIZ_CMDSWORK_H
+
+#include "queuehall_global.h"
+
+#include "model_globalenum.h"
+#include "model_protocoldata.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QQueue>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Names the queue library.
+class QUEUEHALL_EXPORT Queuehall
+{
+public:
+    Queuehall();
+};
+
+// The process-wide send and reply queues and the two workers that move them.
+// One command is in flight at a time; any reply releases the next one.
+class QUEUEHALL_EXPORT biz_CMDSWork : public QObject
+{
+    Q_OBJECT
+public:
+    biz_CMDSWork();
+    ~biz_CMDSWork() override;
+
+    // Worker bodies; each returns when its run flag is found false.
+    void juvra_GetQueueWork();
+    void juvra_receiveGetQueueWork();
+
+    // Sets both run flags and runs the two bodies on threads owned by this object.
+    void startWorkers();
+    // Clears both run flags and waits until both bodies have returned. Events of the
+    // calling thread keep flowing meanwhile, so a worker blocked in a blocking queued
+    // emit to this thread can finish. Safe to call when nothing runs.
+    void stopWorkers();
+
+    void clearQueue();
+    void setSkipSendcmd(bool skip);
+
+    // Alternative time-out path; nothing in the system calls it.
+    void timeoutWatchdog(int sn);
+    void setWatchdogSleepTime();
+    void timeoutClearQueue();
+
+    // Reply validation
+    bool checkRecvData(model_Protocoldata reply);
+    bool checkRecvData_HALVO_MESK(model_Protocoldata reply);
+    bool checkRecvData_PIRNHOBRAPROMEK(model_Protocoldata reply);
+    bool checkRecvData_FROPA(model_Protocoldata reply);
+    bool checkRecvData_DRUMECOBE(model_Protocoldata reply);
+    bool checkRecvData_HALVO_RULO(model_Protocoldata reply);
+    bool checkRecvData_HALVO_FENDA(model_Protocoldata reply);
+    bool checkRecvData_DRUMEHESK(model_Protocoldata reply);
+    bool checkRecvData_PIRNHOBRAPRO(model_Protocoldata reply);
+    bool checkRecvData_HALVO_JUVRAPRO(model_Protocoldata reply);
+    bool checkRecvData_BOSHERAN(model_Protocoldata reply);
+    quint16 combineTwoByte(uchar low, uchar high);
+
+    // Appends one line for a rejected reply to <current dir>/Errorlog/<yyyyMMdd>.log.
+    void writeErrorLog(model_Protocoldata reply);
+
+    // The reply hand-off every transport uses: reply lock, push, send lock, bRetFlag true.
+    // With releaseNext false the reply is queued and bRetFlag is left alone.
+    static void pushReply(const model_Protocoldata &reply, bool releaseNext = true);
+    // The sequence value that follows `sn`; wraps to 0 instead of overflowing.
+    static int nextSN(int sn);
+
+    static QQueue<model_Protocoldata> queueHexCmd;
+    static QQueue<model_Protocoldata> receivequeueHexCmd;
+    static QMutex HexCmdlock;
+    static QMutex receiveHexCmdlock;
+    static std::atomic<bool> bRetFlag;
+    static std::atomic<int> iSN;
+    static std::atomic<int> iTimeoutCount;
+    static std::atomic<int> iWatchdogSleepCnt;
+    static std::atomic<int> nSysPlan;
+    static std::atomic<bool> m_bMainFrameProcessing;
+    static std::atomic<bool> iTimeDisplayToUI;
+    static std::atomic<model_GlobalEnum::DeviceType> deviceType;
+    static int iTimeout;
+    static QList<model_Protocoldata> ListCMDS;
+
+    std::atomic<bool> m_bSendRun{false};
+    std::atomic<bool> m_bReceiveRun{false};
+    model_Protocoldata m_sendCmd;
+    model_Protocoldata m_receiveCmd;
+    std::atomic<bool> m_bSkipSendcmd{false};
+
+signals:
+    void signalSendMessage(void *);
+    void signalSendReceiveMessage(void *);
+    void signalSendMessageUipro(void *);
+    void signalQueueSize(int);
+    void signalInitCore();
+    void signalSendTimeOut();
+
+private:
+    enum class Family { Mesk, Mek, Cobe, Rulo, Fenda, Hesk };
+    bool checkCommonFamily(const model_Protocoldata &reply, Family family);
+    bool checkJuvraFamily(const model_Protocoldata &reply, bool bosheran);
+    static int queuedCommands();
+    // Sleeps up to `ms`, or less when the object is being stopped.
+    void pauseFor(int ms);
+
+    int s_iWaitTicks = 0;
+    std::thread m_sendThread;
+    std::thread m_receiveThread;
+    std::atomic<bool> m_sendBusy{false};
+    std::atomic<bool> m_receiveBusy{false};
+    std::mutex m_stopLock;
+    std::condition_variable m_stopCond;
+    bool m_stopping = false;
+    std::vector<std::thread> m_watchdogThreads;
+};
+
+#endif

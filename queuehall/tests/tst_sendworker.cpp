@@ -1,0 +1,238 @@
+#include "biz_cmdswork.h"
+#include "debugcapture.h"
+#include "fakelink.h"
+#include "timingpolicy.h"
+#include "waitfor.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+model_Protocoldata command(quint8 cmd, int timeOut = 3000)
+{
+    model_Protocoldata c;
+    c.CMD = cmd;
+    c.TimeOut = timeOut;
+    return c;
+}
+void queue(const model_Protocoldata &c)
+{
+    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+    biz_CMDSWork::queueHexCmd.enqueue(c);
+}
+int queued()
+{
+    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+    return biz_CMDSWork::queueHexCmd.size();
+}
+} // namespace
+
+class TstSendWorker : public QObject
+{
+    Q_OBJECT
+    biz_CMDSWork *work = nullptr;
+    FakeLink *link = nullptr;
+
+private slots:
+    void init()
+    {
+        resetQueues();
+        TimingPolicy::reset();
+        work = new biz_CMDSWork;
+        link = new FakeLink;
+        link->attach(work);
+    }
+    void cleanup()
+    {
+        work->stopWorkers();
+        delete work;
+        delete link;
+        resetQueues();
+        TimingPolicy::reset();
+    }
+
+    void oneCommandInFlightUntilAnyReply()
+    {
+        work->startWorkers();
+        queue(command(0x68));
+        queue(command(0x69));
+        QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
+        QTest::qWait(60);
+        QCOMPARE(link->sentCount(), 1);
+        QVERIFY(!biz_CMDSWork::bRetFlag);
+
+        // Any reply releases the next command; replies are not matched to requests.
+        ReplyInjector::inject(ReplyInjector::reply(0x55));
+        QVERIFY(waitFor([&] { return link->sentCount() == 2; }));
+        QCOMPARE(link->sent()[1].cmd.CMD, quint8(0x69));
+    }
+
+    void sequenceNumbersWrapAfter255()
+    {
+        TimingPolicy::set("queue.sendTick", 1);
+        link->setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
+            r = ReplyInjector::reply(c.CMD);
+            return true;
+        });
+        work->startWorkers();
+        for (int i = 0; i < 257; ++i)
+            queue(command(0x10));
+        QVERIFY(waitFor([&] { return link->sentCount() == 257; }, 20000));
+        const auto sent = link->sent();
+        for (int i = 0; i < 257; ++i)
+            QCOMPARE(int(sent[i].cmd.SN), (i + 1) & 0xFF);
+        QCOMPARE(int(sent[254].cmd.SN), 255);
+        QCOMPARE(int(sent[255].cmd.SN), 0);
+    }
+
+    void nextSNWrapsInsteadOfOverflowing()
+    {
+        QCOMPARE(biz_CMDSWork::nextSN(1), 2);
+        QCOMPARE(biz_CMDSWork::nextSN(INT_MAX), 0);
+    }
+
+    void resendOnceThenGiveUp()
+    {
+        DebugCapture cap;
+        QSignalSpy initCore(work, &biz_CMDSWork::signalInitCore);
+        int initCoreAtSecondSend = -1;
+        link->setResponder([&](const model_Protocoldata &, model_Protocoldata &) {
+            if (link->sentCount() == 2)
+                initCoreAtSecondSend = initCore.count();
+            return false;
+        });
+        work->startWorkers();
+        // 150 ms counts as 10 ticks of 15 ms: resend after ~100 ms, give up after as long again.
+        queue(command(0x21, 150));
+        queue(command(0x22, 150));
+        QVERIFY(waitFor([&] { return link->sentCount() == 3; }));
+        const auto sent = link->sent();
+        QCOMPARE(sent[0].cmd.CMD, quint8(0x21));
+        QCOMPARE(sent[1].cmd.CMD, quint8(0x21));
+        QCOMPARE(sent[1].cmd.SN, sent[0].cmd.SN);
+        QCOMPARE(initCoreAtSecondSend, 1);
+        QCOMPARE(cap.count("Resend stop"), 1);
+        QCOMPARE(sent[2].cmd.CMD, quint8(0x22));
+        QCOMPARE(int(sent[2].cmd.SN), int(sent[0].cmd.SN) + 1);
+        QVERIFY2(sent[1].atMs - sent[0].atMs >= 90, "the resend waits for the tick count");
+        QVERIFY2(sent[2].atMs - sent[1].atMs >= 90, "the give-up waits as long again");
+    }
+
+    void zeroTimeOutResendsOnNextTick()
+    {
+        work->startWorkers();
+        queue(command(0x30, 0));
+        queue(command(0x31, 0));
+        QVERIFY(waitFor([&] { return link->sentCount() == 3; }));
+        const auto sent = link->sent();
+        QCOMPARE(sent[1].cmd.CMD, quint8(0x30));
+        QCOMPARE(sent[2].cmd.CMD, quint8(0x31));
+    }
+
+    void queueSizeSignals()
+    {
+        QSignalSpy sizes(work, &biz_CMDSWork::signalQueueSize);
+        work->startWorkers();
+        for (int i = 0; i < 3; ++i)
+            queue(command(0x40));
+        QVERIFY(waitFor([&] { return sizes.count() >= 3; }));
+        QCOMPARE(sizes.at(0).at(0).toInt(), 2); // after the first transmission
+        QCOMPARE(sizes.at(1).at(0).toInt(), 2); // every 20 waiting ticks
+        QCOMPARE(sizes.at(2).at(0).toInt(), 2);
+
+        work->stopWorkers();
+        resetQueues();
+        sizes.clear();
+        biz_CMDSWork::m_bMainFrameProcessing = false;
+        link->clear();
+        work->startWorkers();
+        for (int i = 0; i < 3; ++i)
+            queue(command(0x41));
+        QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
+        QTest::qWait(500); // 50 waiting ticks: no -2 while waiting
+        QCOMPARE(sizes.count(), 1);
+        QCOMPARE(sizes.at(0).at(0).toInt(), -2);
+    }
+
+    void clearQueueReleasesAndSkipsOneSN()
+    {
+        work->startWorkers();
+        queue(command(0x50));
+        queue(command(0x51));
+        queue(command(0x52));
+        QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
+        const int snBefore = biz_CMDSWork::iSN;
+        DebugCapture cap;
+        biz_CMDSWork other; // a transport's own instance acts on the same statics
+        other.clearQueue();
+        QCOMPARE(queued(), 0);
+        QVERIFY(biz_CMDSWork::bRetFlag);
+        QCOMPARE(int(biz_CMDSWork::iSN), snBefore + 1);
+        QVERIFY(cap.contains("Clear QueueHexCmd!"));
+        QVERIFY(cap.contains("biz_CMDSWork::clearQueue()"));
+
+        queue(command(0x53));
+        QVERIFY(waitFor([&] { return link->sentCount() == 2; }));
+        QCOMPARE(link->sent()[1].cmd.CMD, quint8(0x53));
+        QCOMPARE(int(link->sent()[1].cmd.SN), int(link->sent()[0].cmd.SN) + 2);
+    }
+
+    void clearQueueWhenEmptyStillRaisesSN()
+    {
+        biz_CMDSWork::bRetFlag = false;
+        work->clearQueue();
+        QVERIFY(biz_CMDSWork::bRetFlag);
+        QCOMPARE(int(biz_CMDSWork::iSN), 2);
+    }
+
+    void skipModeDiscards()
+    {
+        work->setSkipSendcmd(true);
+        work->startWorkers();
+        for (int i = 0; i < 3; ++i)
+            queue(command(0x60));
+        QVERIFY(waitFor([&] { return queued() == 0; }, 1000));
+        QTest::qWait(50);
+        QCOMPARE(link->sentCount(), 0);
+        work->setSkipSendcmd(false);
+        queue(command(0x61));
+        QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
+    }
+
+    void replyWorkerHandsRepliesOn()
+    {
+        QList<quint8> seen;
+        connect(work, &biz_CMDSWork::signalSendReceiveMessage, this,
+                [&](void *p) { seen << static_cast<model_Protocoldata *>(p)->CMD; }, Qt::BlockingQueuedConnection);
+        work->startWorkers();
+        ReplyInjector::inject(ReplyInjector::reply(0x68, 1));
+        ReplyInjector::inject(ReplyInjector::reply(0x9A, 2));
+        QVERIFY(waitFor([&] { return seen.size() == 2; }));
+        QCOMPARE(seen, (QList<quint8>{0x68, 0x9A}));
+    }
+
+    void stopEndsBothWorkersWhileOneWaitsOnThisThread()
+    {
+        QElapsedTimer t;
+        bool inSlot = false;
+        // The slot runs on this thread; a worker blocked on it must still let stop finish.
+        connect(link, &FakeLink::commandSent, this, [&] { inSlot = true; });
+        work->startWorkers();
+        queue(command(0x70));
+        QVERIFY(waitFor([&] { return inSlot; }));
+        t.start();
+        work->stopWorkers();
+        QVERIFY(t.elapsed() < 2000);
+        // A start after a stop works.
+        ReplyInjector::inject(ReplyInjector::reply(0x70));
+        queue(command(0x71));
+        work->startWorkers();
+        QVERIFY(waitFor([&] { return link->sentCount() == 2; }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSendWorker)
+#include "tst_sendworker.moc"
