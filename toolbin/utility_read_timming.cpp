@@ -105,6 +105,12 @@ int Utility_Read_Timming::readVideoTimmingFromFile(VideoTimmingType *table, int,
     bool open = false;
     char line[1024];
     while (std::fgets(line, sizeof(line), file)) {
+        // A longer line counts once, cut to its first 1023 characters.
+        if (!std::strchr(line, '\n')) {
+            int c;
+            while ((c = std::fgetc(file)) != EOF && c != '\n') {
+            }
+        }
         if (line[0] == '/' && line[1] == '/')
             continue;
         if (std::strchr(line, '{')) {
