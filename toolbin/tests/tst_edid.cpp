@@ -3,6 +3,7 @@
 #include "utility_edid.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cstring>
@@ -143,7 +144,11 @@ private slots:
         Utility_Edid edid;
         // 148.5 MHz, 1920 + 280, 1080 + 45
         uchar d[18] = {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C, 0x45, 0x00, 0, 0, 0, 0, 0, 0x1E};
-        QCOMPARE(edid.getResolution(d), QStringList({"1920", "1080", "60"}));
+        {
+            DebugCapture capture;
+            QCOMPARE(edid.getResolution(d), QStringList({"1920", "1080", "60"}));
+            QCOMPARE(capture.messages(), QStringList({"1:1920", "2:1080", "3:60"}));
+        }
         QVERIFY(edid.getResolution().isEmpty());
         edid.detailedTimmingDescriptor(d);
         QCOMPARE(edid.getResolution(), QString("1920x1080@60"));
@@ -211,6 +216,30 @@ private slots:
         DebugCapture capture;
         Utility_Edid().detailedDescriptorType(d.data());
         QCOMPARE(capture.messages(), QStringList(line));
+    }
+
+    // Arbitrary descriptors from a damaged block: decoded or refused, never undefined.
+    void arbitraryDescriptors()
+    {
+        Utility_Edid edid;
+        QRandomGenerator random(8);
+        DebugCapture capture;
+        for (int round = 0; round < 3000; ++round) {
+            std::vector<uchar> d(18);
+            for (uchar &b : d)
+                b = uchar(random.bounded(256));
+            if (round % 3 == 0)
+                d[0] = d[1] = d[2] = 0;
+            if (round % 5 == 0)
+                d[3] = 0xFC;
+            if (round % 7 == 0)
+                d[2] = d[3] = d[4] = d[5] = d[6] = d[7] = 0;
+            edid.detailedDescriptorType(d.data());
+            const QStringList r = edid.getResolution(d.data());
+            QVERIFY(r.isEmpty() || r.size() == 3);
+            QVERIFY(std::memchr(edid.getMonitorName(), 0, 14));
+            edid.clearResolution();
+        }
     }
 
     void monitorName()
