@@ -48,6 +48,25 @@ public:
     static int getPreModeSecType();
     static void setPreModeSecType(int type);
 
+    // Video-format names by one-byte code, for the general line and three model families.
+    // Unknown codes give "NULL"; unknown names give 0.
+    static QString getFormatFromIndex(uchar code);
+    static uchar getIndexFromFormat(QString name);
+    static QString getFormatFromIndex_Hobra(uchar code);
+    static uchar getIndexFromFormat_Hobra(QString name);
+    static QString getInputFormatFromIndex_hobrapromek(uchar code);
+    static uchar getInputIndexFromFormat_hobrapromek(QString name);
+    static QString getFormatFromIndex_BOSHERAN(uchar code);
+    static uchar getIndexFromFormat_BOSHERAN(QString name);
+    // Splits "WxH@R" into numbers; false when the name has no "@" or no "x" before it.
+    static bool getFormatByStr(QString name, int *width, int *height, int *rate);
+    // True for an interlaced ("i") format name.
+    static bool checkFormatByStr(QString name);
+    // Input-card name, or an empty text for an unknown code.
+    static QString getCardType(uchar code);
+    // Layer count of a model in the stored opera mode.
+    static int getLayerNumber(int model);
+
     // Log files under <current dir>/log/
     static QString get_current_DateTimeStr();
     static void writeLog(QString message);
