@@ -7,6 +7,8 @@
 
 using testsupport::FakeBoard;
 
+extern "C" int filewing_c_caller_reboot(const char *host, const char *port);
+
 class TstFilewingExports : public QObject
 {
     Q_OBJECT
@@ -57,6 +59,7 @@ private slots:
         QCOMPARE(cfilesdk_reboot(id), 0);
         QCOMPARE(cfilesdk_disconn(id), 0);
         QCOMPARE(cfilesdk_reboot(id), -1);
+        QCOMPARE(filewing_c_caller_reboot("127.0.0.1", board.port().c_str()), 0);
     }
 };
 

@@ -8,6 +8,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -261,6 +263,49 @@ private slots:
         QCOMPARE(r.copy(r.closed).back().second, std::this_thread::get_id());
         QVERIFY(waitFor([&] { return board.closedByClient() == 1; }));
         QCOMPARE(board.receivedCount(), size_t(0));
+
+        // A list with one closed id: the open ones get the message.
+        std::uint64_t a = 0, b = 0;
+        QVERIFY(r.net->connect("127.0.0.1", board.port(), a, 1));
+        QVERIFY(r.net->connect("127.0.0.1", board.port(), b, 1));
+        r.net->send(asio_service::id_list{a, id, b}, bufferOf(FakeBoard::frame(9, 1)));
+        QCOMPARE(r.copy(r.closed).size(), size_t(3));
+        QCOMPARE(r.copy(r.closed).back().first, id);
+        QVERIFY(waitFor([&] { return board.receivedCount() == 2; }));
+    }
+
+    // A service whose callbacks were never set skips its notifications.
+    void unsetCallbacksAreSkipped()
+    {
+        FakeBoard board;
+        network_impl *net = new network_impl;
+        net->start();
+        std::uint64_t id = 0;
+        QVERIFY(net->connect("127.0.0.1", board.port(), id, 1));
+        QVERIFY(waitFor([&] { return board.accepted() == 1; }));
+        board.sendRaw(FakeBoard::frame(9, 1));
+        net->send(id, bufferOf(FakeBoard::frame(9, 2)));
+        QVERIFY(waitFor([&] { return board.receivedCount() == 1; }));
+        board.closeNewest();
+        net->send(id + 2, bufferOf(FakeBoard::frame(9, 3)));
+        net->release();
+    }
+
+    // The io thread runs one nice step above the caller where the process may.
+    void ioThreadPriority()
+    {
+        const auto niceOfThisThread = [] { return ::getpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid))); };
+        const int normal = niceOfThisThread();
+        std::atomic<bool> mayRaise{false};
+        std::thread probe([&] {
+            mayRaise = ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), normal - 1) == 0;
+        });
+        probe.join();
+        Recorder r;
+        std::atomic<int> ioNice{1000};
+        r.net->post([&] { ioNice = niceOfThisThread(); });
+        QVERIFY(waitFor([&] { return ioNice != 1000; }));
+        QCOMPARE(ioNice.load(), mayRaise ? normal - 1 : normal);
     }
 
     void listenAcceptsAndAsyncConnectReports()
@@ -366,6 +411,7 @@ private slots:
 
         QVERIFY(!b.net->udp_send(loopback, aPort, "x", 0));
         QVERIFY(b.net->udp_send(loopback, aPort, axis::shared_buffer())); // empty datagram
+        QVERIFY(b.net->udp_send(loopback, aPort, std::string(3000, 'L').data(), 3000)); // too long
         QVERIFY(b.net->udp_send(loopback, aPort, "one", 3));
         QVERIFY(b.net->udp_send(loopback, aPort, bufferOf("two")));
         QVERIFY(waitFor([&] { return a.copy(a.udpReceived).size() == 2; }));
