@@ -239,8 +239,10 @@ private slots:
             }
             return false;
         });
-        QCOMPARE(cfilesdk_upload(id, writeFile("blocks", data).c_str(), "/nand/up.rar"), 0);
+        const std::string local = writeFile("blocks", data);
+        QCOMPARE(cfilesdk_upload(id, local.c_str(), "/nand/up.rar"), 0);
         QVERIFY(waitStatus(id, 1));
+        QCOMPARE(openHandles(local), 0);
 
         const auto requests = withCommand(board, 1);
         QCOMPARE(requests.size(), size_t(1));
