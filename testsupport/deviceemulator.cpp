@@ -63,6 +63,8 @@ QByteArray block(const QByteArray &payload, int sumDelta)
 
 QByteArray blockOfSize(int size, quint8 seed)
 {
+    if (size <= 0)
+        return QByteArray();
     QByteArray payload;
     for (int i = 0; i < size - 1; ++i)
         payload.append(char(quint8(seed + i * 7)));

@@ -41,8 +41,8 @@ bool handedOffInline(const model_Protocoldata &p)
 
 void refuse(const char *text)
 {
-    qDebug() << text;
     Toolbin::writeLog(QString::fromLatin1(text));
+    qDebug() << text;
 }
 } // namespace
 
