@@ -397,9 +397,11 @@ UdpDevice::UdpDevice(const QHostAddress &address)
                 QMutexLocker l(&m_peerLock);
                 m_peerIp = from.sin_addr.s_addr;
                 m_peerPort = from.sin_port;
-                m_sizes.append(int(n));
             }
             feed(buf.left(int(n)), true);
+            // Counted once its bytes are on record.
+            QMutexLocker l(&m_peerLock);
+            m_sizes.append(int(n));
         }
     });
 }
