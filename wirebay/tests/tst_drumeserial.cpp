@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("noise before the header, no block") << at(bytes({0x55}) + h0) << 1 << QByteArray();
         QTest::newRow("header split over two writes")
             << EmuAnswer{{bytes({0x00, 0xF1}) + h0.left(5), 0}, {h0.mid(5), 15}} << 1 << QByteArray();
+        // Noise that ends in the first byte of a header: that byte is kept for the next read.
+        QTest::newRow("header start at the end of a long noise")
+            << EmuAnswer{{QByteArray(20, 0x33) + h0.left(1), 0}, {h0.mid(1), 30}} << 1 << QByteArray();
         QTest::newRow("good block, sum byte dropped")
             << at(h4 + bytes({0xAA, 0xBB, 0xCC, 0x31})) << 1 << bytes({0xAA, 0xBB, 0xCC});
         QTest::newRow("block arriving later")

@@ -283,7 +283,9 @@ private slots:
         UdpDevice dev;
         core_UDP link;
         aim(link, dev);
-        link.reInitUdp();
+        DebugCapture debug;
+        emit link.signalReInitUdp(); // what an unexpected write result does
+        QVERIFY(waitFor([&] { return debug.contains("reInitUdp()"); }));
         QVERIFY(link.localPort() != 0);
         model_Protocoldata request = command(0x68, 0x01);
         link.sendDatatoDevice(&request);
