@@ -276,6 +276,14 @@ private slots:
         dev.push(emu::blockOfSize(145));
         QVERIFY(waitFor([] { return replyCount() == 2; }));
         QCOMPARE(linktest::replies().last().arryDatablock.size(), 145);
+
+        // The next unicast command ends the search.
+        model_Protocoldata request = command(0x68, 0x01);
+        link.sendDatatoDevice(&request);
+        QVERIFY(waitFor([&] { return dev.requestCount() == 2; }));
+        other.sendTo(link.localPort(), emu::asciiReply(0x68, 0x06, 0x11));
+        QVERIFY(waitFor([&] { return debug.contains("unexpected sender"); }));
+        QCOMPARE(replyCount(), 2);
     }
 
     void reInitKeepsAddressAndPort()
