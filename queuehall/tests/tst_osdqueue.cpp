@@ -74,7 +74,10 @@ private slots:
         QCOMPARE(rec->sentTo("10.0.0.6").first().Frame[4], quint8(3));
         QVERIFY(!maySend("10.0.0.5"));
         QVERIFY(!maySend("10.0.0.6"));
-        QCOMPARE(work->m_mapCurrentCmd.value("10.0.0.5").Frame[4], quint8(1));
+        {
+            QMutexLocker l(&biz_Osd_CMDSWork::HexCmdlock);
+            QCOMPARE(work->m_mapCurrentCmd.value("10.0.0.5").Frame[4], quint8(1));
+        }
 
         // The other address goes on while 10.0.0.5 waits for its answer.
         biz_Osd_CMDSWork::addToReceiveQueue(answer("10.0.0.6"));
@@ -128,7 +131,10 @@ private slots:
         biz_Osd_CMDSWork::addToReceiveQueue(answer("10.9.9.9"));
         QVERIFY(waitFor([&] { return rec->receivedCount() == 1; }));
         QCOMPARE(rec->received().first().DeviceIP, QString("10.9.9.9"));
-        QVERIFY(!biz_Osd_CMDSWork::m_bRetFlag.contains("10.9.9.9"));
+        {
+            QMutexLocker l(&biz_Osd_CMDSWork::HexCmdlock);
+            QVERIFY(!biz_Osd_CMDSWork::m_bRetFlag.contains("10.9.9.9"));
+        }
         QVERIFY(!maySend("10.0.0.5"));
     }
 

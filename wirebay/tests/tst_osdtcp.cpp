@@ -70,8 +70,9 @@ private slots:
     }
     void cleanup()
     {
-        delete CoreFactory::iOsdCore; // deletes the clients, joining their threads
+        ICoreOsdBase *current = CoreFactory::iOsdCore;
         CoreFactory::iOsdCore = nullptr;
+        delete current; // deletes the clients, joining their threads
         manager = nullptr;
         resetOsdQueues();
         TimingPolicy::reset();
@@ -285,28 +286,58 @@ private slots:
         manager->closeClient(server.address()); // unknown now: nothing happens
     }
 
-    void refusedConnectionDetachesQuietly()
+    void unreachablePeerDetachesQuietly_data()
     {
+        QTest::addColumn<QString>("ip");
+        QTest::newRow("refused") << "127.0.0.1";
+        QTest::newRow("not an address") << "osd-device";
+    }
+    void unreachablePeerDetachesQuietly()
+    {
+        QFETCH(QString, ip);
         quint16 closedPort = 0;
         {
             OsdTcpServer gone;
             closedPort = quint16(gone.port());
         }
-        manager->openClient("127.0.0.1", closedPort);
-        Core_Osd_TcpSocket *client = manager->m_mapClients.value("127.0.0.1");
+        manager->openClient(ip, closedPort);
+        Core_Osd_TcpSocket *client = manager->m_mapClients.value(ip);
         QVERIFY(client);
-        // The client's thread ends on the error; closing it then returns at once.
         QVERIFY(waitFor([&] { return !client->isConnected(); }));
-        manager->closeClient("127.0.0.1");
+        manager->closeClient(ip);
         QVERIFY(osdReplies().isEmpty());
+    }
+
+    void closeRightAfterOpen()
+    {
+        OsdTcpServer server;
+        for (int i = 0; i < 5; ++i) {
+            manager->openClient(server.address(), server.port());
+            manager->closeClient(server.address());
+        }
+        QVERIFY(manager->m_mapClients.isEmpty());
+        QVERIFY(waitFor([&] { return server.open() == 0; }));
+    }
+
+    void sendDataFromAnotherThreadAndClose()
+    {
+        OsdTcpServer server;
+        Core_Osd_TcpSocket *client = openTo(server);
+        QVERIFY(client);
+        client->sendData("raw");
+        QVERIFY(waitFor([&] { return server.received() == "raw"; }));
+        client->close();
+        QVERIFY(waitFor([&] { return server.open() == 0; }));
+        QVERIFY(!client->isConnected());
     }
 
     void clientStartedWithoutFactoryObjectGetsNoCommands()
     {
         OsdTcpServer lonely("127.0.0.1");
         OsdTcpServer other("127.0.0.2");
-        delete CoreFactory::iOsdCore;
+        ICoreOsdBase *current = CoreFactory::iOsdCore;
         CoreFactory::iOsdCore = nullptr;
+        delete current;
         std::unique_ptr<ICoreOsdBase> loose(CoreFactory::creatCoreOsdObjInstance(ConnOsdType(7)));
         loose->openClient(lonely.address(), lonely.port());
         QVERIFY(waitFor([&] { return lonely.open() == 1; }));
