@@ -13,6 +13,7 @@ OsdTcpServer::OsdTcpServer(const QString &address, QObject *parent)
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *s = m_server.nextPendingConnection()) {
             ++m_accepted;
+            m_clientPorts.append(s->peerPort());
             m_connections.append(s);
             connect(s, &QTcpSocket::readyRead, this, [this, s] { m_received.append(s->readAll()); });
             connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);

@@ -32,6 +32,8 @@ public:
     // Connections accepted so far, and those still open.
     int accepted() const { return m_accepted; }
     int open() const;
+    // The client-side port of each accepted connection, in order.
+    QList<quint16> clientPorts() const { return m_clientPorts; }
     // Every byte received, over all connections, in order of arrival.
     QByteArray received() const { return m_received; }
     void clearReceived() { m_received.clear(); }
@@ -47,6 +49,7 @@ private:
     QList<QPointer<QTcpSocket>> m_connections;
     QByteArray m_received;
     int m_accepted = 0;
+    QList<quint16> m_clientPorts;
 };
 
 // Records copies of what the OSD queue workers hand on (direct connections: the records

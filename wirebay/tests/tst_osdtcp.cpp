@@ -3,10 +3,12 @@
 #include "core_osd_tcpsocket.h"
 #include "corefactory.h"
 #include "dal_osd.h"
+#include "debugcapture.h"
 #include "osdtcpserver.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
+#include <QTcpServer>
 #include <QtTest>
 
 #include <functional>
@@ -238,6 +240,24 @@ private slots:
         QVERIFY(waitFor([&] { return server.received() == wire(0x02); }));
         // Nobody answers: after its time-out the address sends its next command.
         QVERIFY(waitFor([&] { return server.received() == wire(0x02) + wire(0x03); }, 5000));
+    }
+
+    void busyLocalPortFallsBackToEphemeral()
+    {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        qsrand(888);
+        const quint16 fixedPort = quint16(qrand() + 1000);
+        QT_WARNING_POP
+        QTcpServer blocker;
+        if (!blocker.listen(QHostAddress::Any, fixedPort))
+            QSKIP("the client's fixed local port is held by another program");
+        DebugCapture debug;
+        OsdTcpServer server;
+        QVERIFY(openTo(server));
+        QVERIFY(debug.contains("not available"));
+        QCOMPARE(server.clientPorts().size(), 1);
+        QVERIFY(server.clientPorts().first() != fixedPort);
     }
 
     void openClientTwiceKeepsOneClient()
