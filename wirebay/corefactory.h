@@ -4,6 +4,7 @@
 #include "wirebay_global.h"
 
 class ICoreBase;
+class ICoreOsdBase;
 
 // Link kinds of the factory; any other value gives a UDP transport.
 enum ConnType : int {
@@ -13,6 +14,10 @@ enum ConnType : int {
     DrumeSERIAL = 3,
 };
 
+// Taken by the OSD factory operations; its value is ignored.
+enum ConnOsdType : int {};
+
+// Makes the link objects and keeps the current ones.
 class WIREBAY_EXPORT CoreFactory
 {
 public:
@@ -24,7 +29,15 @@ public:
     // Makes a transport of `type` by the same rule; the caller owns it.
     static ICoreBase *creatCoreObjInstance(ConnType type);
 
+    // Deletes the current OSD link, makes a new manager and keeps it as the current one.
+    static ICoreOsdBase *createOsdCoreObj(ConnOsdType type);
+    // Makes a manager that is not kept; the caller owns it.
+    static ICoreOsdBase *creatCoreOsdObjInstance(ConnOsdType type);
+
     static ICoreBase *iCORE;
+    // The OSD link made last by createOsdCoreObj. Written only by createOsdCoreObj, under
+    // the lock the OSD clients read it with.
+    static ICoreOsdBase *iOsdCore;
 };
 
 // Names the transport library.

@@ -1,0 +1,235 @@
+#include "biz_osd_cmdswork.h"
+
+#include "timingpolicy.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <chrono>
+#include <vector>
+
+QVector<QString> biz_Osd_CMDSWork::m_qsIp;
+QVector<QQueue<model_OsdParam>> biz_Osd_CMDSWork::queueHexCmd;
+QMap<QString, bool> biz_Osd_CMDSWork::m_bRetFlag;
+QQueue<model_OsdParam> biz_Osd_CMDSWork::receivequeueHexCmd;
+QMutex biz_Osd_CMDSWork::HexCmdlock;
+QMutex biz_Osd_CMDSWork::receiveHexCmdlock;
+
+namespace {
+int sendTickMs() { return TimingPolicy::ms("osd.sendTick", 3); }
+int receiveTickMs() { return TimingPolicy::ms("osd.receiveTick", 5); }
+int timeoutTickMs() { return TimingPolicy::ms("osd.timeoutTick", 500); }
+
+qint64 monotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+biz_Osd_CMDSWork::biz_Osd_CMDSWork(QObject *parent)
+    : QObject(parent)
+{
+}
+
+biz_Osd_CMDSWork::~biz_Osd_CMDSWork()
+{
+    stopWorkers();
+    QMutexLocker l(&HexCmdlock);
+    m_mapSendTime.clear();
+    m_mapCurrentCmd.clear();
+}
+
+void biz_Osd_CMDSWork::addToSendQueue(model_OsdParam command)
+{
+    qDebug() << "addToSendQueue:";
+    QMutexLocker l(&HexCmdlock);
+    const int i = m_qsIp.indexOf(command.DeviceIP);
+    if (i >= 0) {
+        qDebug() << "AddToSendQueue1:HexCmdlock";
+        queueHexCmd[i].enqueue(command);
+        qDebug() << "AddToSendQueue1:HexCmdlock:leave";
+        return;
+    }
+    m_qsIp.append(command.DeviceIP);
+    qDebug() << "AddToSendQueue2:HexCmdlock";
+    QQueue<model_OsdParam> queue;
+    queue.enqueue(command);
+    queueHexCmd.append(queue);
+    m_bRetFlag.insert(command.DeviceIP, true);
+    qDebug() << "AddToSendQueue2:HexCmdlock:leave";
+}
+
+void biz_Osd_CMDSWork::setRetFlag(QString ip, bool value)
+{
+    {
+        QMutexLocker l(&HexCmdlock);
+        qDebug() << "setRetFlag:HexCmdlock";
+        auto it = m_bRetFlag.find(ip);
+        if (it != m_bRetFlag.end())
+            it.value() = value;
+    }
+    qDebug() << "setRetFlag:HexCmdlock:leave";
+}
+
+void biz_Osd_CMDSWork::addToReceiveQueue(model_OsdParam reply)
+{
+    setRetFlag(reply.DeviceIP, true);
+    QMutexLocker l(&receiveHexCmdlock);
+    receivequeueHexCmd.enqueue(reply);
+}
+
+void biz_Osd_CMDSWork::pauseFor(int ms, const std::atomic<bool> &run)
+{
+    if (ms <= 0)
+        return;
+    std::unique_lock<std::mutex> l(m_stopLock);
+    m_stopCond.wait_for(l, std::chrono::milliseconds(ms), [&run] { return !run; });
+}
+
+void biz_Osd_CMDSWork::bodyStarted()
+{
+    std::lock_guard<std::mutex> l(m_stopLock);
+    ++m_activeBodies;
+}
+
+void biz_Osd_CMDSWork::bodyEnded()
+{
+    {
+        std::lock_guard<std::mutex> l(m_stopLock);
+        --m_activeBodies;
+    }
+    m_stopCond.notify_all();
+}
+
+void biz_Osd_CMDSWork::juvra_GetQueueWork()
+{
+    bodyStarted();
+    std::thread timeoutWorker([this] { juvra_TimeOutWork(); });
+    while (m_bSendRun) {
+        pauseFor(sendTickMs(), m_bSendRun);
+        if (!m_bSendRun)
+            break;
+
+        std::vector<model_OsdParam> batch;
+        {
+            QMutexLocker l(&HexCmdlock);
+            const qint64 now = monotonicMs();
+            for (int i = 0; i < m_qsIp.size() && i < queueHexCmd.size(); ++i) {
+                const QString &ip = m_qsIp.at(i);
+                if (!m_bRetFlag.value(ip, false) || queueHexCmd.at(i).isEmpty())
+                    continue;
+                model_OsdParam command = queueHexCmd[i].dequeue();
+                batch.push_back(command);
+                m_mapCurrentCmd.insert(command.DeviceIP, command);
+                m_mapSendTime.insert(command.DeviceIP, now);
+                m_bRetFlag.insert(ip, false);
+            }
+        }
+        for (model_OsdParam &command : batch) {
+            emit signalSendMessage(&command);
+            emit signalSendMessageUipro(&command);
+        }
+    }
+    timeoutWorker.join();
+    bodyEnded();
+}
+
+void biz_Osd_CMDSWork::juvra_TimeOutWork()
+{
+    bodyStarted();
+    while (m_bSendRun) {
+        pauseFor(timeoutTickMs(), m_bSendRun);
+        if (!m_bSendRun)
+            break;
+        const qint64 now = monotonicMs();
+        QMutexLocker l(&HexCmdlock);
+        for (auto it = m_bRetFlag.begin(); it != m_bRetFlag.end(); ++it) {
+            if (it.value())
+                continue;
+            const model_OsdParam &current = m_mapCurrentCmd[it.key()];
+            const qint64 sentAt = m_mapSendTime[it.key()];
+            // The time-out counts in whole seconds, rounded down.
+            const qint64 allowedMs = qint64(current.TimeOut / 1000) * 1000;
+            if (now - sentAt >= allowedMs)
+                it.value() = true;
+        }
+    }
+    bodyEnded();
+}
+
+void biz_Osd_CMDSWork::juvra_receiveGetQueueWork()
+{
+    bodyStarted();
+    while (m_bReceiveRun) {
+        pauseFor(receiveTickMs(), m_bReceiveRun);
+        if (!m_bReceiveRun)
+            break;
+        bool got = false;
+        model_OsdParam reply;
+        {
+            QMutexLocker l(&receiveHexCmdlock);
+            if (!receivequeueHexCmd.isEmpty()) {
+                reply = receivequeueHexCmd.dequeue();
+                got = true;
+            }
+        }
+        if (got)
+            emit signalSendReceiveMessage(&reply);
+    }
+    bodyEnded();
+}
+
+void biz_Osd_CMDSWork::startWorkers()
+{
+    if (m_sendThread.joinable() || m_receiveThread.joinable())
+        return;
+    m_bSendRun = true;
+    m_bReceiveRun = true;
+    m_sendThread = std::thread([this] { juvra_GetQueueWork(); });
+    m_receiveThread = std::thread([this] { juvra_receiveGetQueueWork(); });
+}
+
+void biz_Osd_CMDSWork::stopWorkers()
+{
+    {
+        // Under the pause lock, so a worker about to pause cannot miss the change.
+        std::lock_guard<std::mutex> l(m_stopLock);
+        m_bSendRun = false;
+        m_bReceiveRun = false;
+    }
+    m_stopCond.notify_all();
+    const bool canPump = QCoreApplication::instance()
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+    for (;;) {
+        std::unique_lock<std::mutex> l(m_stopLock);
+        if (m_activeBodies == 0)
+            break;
+        if (canPump) {
+            l.unlock();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        } else {
+            m_stopCond.wait_for(l, std::chrono::milliseconds(5));
+        }
+    }
+    if (m_sendThread.joinable())
+        m_sendThread.join();
+    if (m_receiveThread.joinable())
+        m_receiveThread.join();
+}
+
+void biz_Osd_CMDSWork::clearQueue()
+{
+    {
+        QMutexLocker l(&HexCmdlock);
+        m_qsIp.clear();
+        qDebug() << "clearQueue:HexCmdlock";
+        queueHexCmd.clear();
+        m_bRetFlag.clear();
+        m_mapCurrentCmd.clear();
+        m_mapSendTime.clear();
+    }
+    qDebug() << "clearQueue:HexCmdlock:leave";
+}

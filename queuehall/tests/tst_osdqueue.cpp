@@ -1,0 +1,191 @@
+#include "biz_osd_cmdswork.h"
+#include "debugcapture.h"
+#include "osdtcpserver.h"
+#include "timingpolicy.h"
+#include "waitfor.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <thread>
+
+using namespace testsupport;
+
+namespace {
+model_OsdParam command(const QString &ip, quint8 cmd, int timeOut = 60000)
+{
+    model_OsdParam c;
+    c.DeviceIP = ip;
+    c.Frame[4] = cmd;
+    c.TimeOut = timeOut;
+    return c;
+}
+model_OsdParam answer(const QString &ip)
+{
+    model_OsdParam r;
+    r.DeviceIP = ip;
+    r.DataBlock = "OK1";
+    r.Frame[4] = 0xFF;
+    return r;
+}
+bool maySend(const QString &ip)
+{
+    QMutexLocker l(&biz_Osd_CMDSWork::HexCmdlock);
+    return biz_Osd_CMDSWork::m_bRetFlag.value(ip, false);
+}
+} // namespace
+
+class TstOsdQueue : public QObject
+{
+    Q_OBJECT
+    biz_Osd_CMDSWork *work = nullptr;
+    OsdSignalRecorder *rec = nullptr;
+
+private slots:
+    void init()
+    {
+        resetOsdQueues();
+        TimingPolicy::reset();
+        TimingPolicy::set("osd.sendTick", 1);
+        TimingPolicy::set("osd.receiveTick", 1);
+        TimingPolicy::set("osd.timeoutTick", 10);
+        work = new biz_Osd_CMDSWork(nullptr);
+        rec = new OsdSignalRecorder(work);
+    }
+    void cleanup()
+    {
+        delete work; // stops and joins the workers
+        delete rec;
+        resetOsdQueues();
+        TimingPolicy::reset();
+    }
+
+    void oneCommandInFlightPerAddress()
+    {
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.5", 1));
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.5", 2));
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.6", 3));
+        QCOMPARE(biz_Osd_CMDSWork::m_qsIp, QVector<QString>({"10.0.0.5", "10.0.0.6"}));
+        work->startWorkers();
+
+        QVERIFY(waitFor([&] { return rec->sentCount() == 2; }));
+        QCOMPARE(rec->sentTo("10.0.0.5").size(), 1);
+        QCOMPARE(rec->sentTo("10.0.0.5").first().Frame[4], quint8(1));
+        QCOMPARE(rec->sentTo("10.0.0.6").first().Frame[4], quint8(3));
+        QVERIFY(!maySend("10.0.0.5"));
+        QVERIFY(!maySend("10.0.0.6"));
+        {
+            QMutexLocker l(&biz_Osd_CMDSWork::HexCmdlock);
+            QCOMPARE(work->m_mapCurrentCmd.value("10.0.0.5").Frame[4], quint8(1));
+        }
+
+        // The other address goes on while 10.0.0.5 waits for its answer.
+        biz_Osd_CMDSWork::addToReceiveQueue(answer("10.0.0.6"));
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.6", 4));
+        QVERIFY(waitFor([&] { return rec->sentTo("10.0.0.6").size() == 2; }));
+        QCOMPARE(rec->sentTo("10.0.0.5").size(), 1);
+
+        // An answer from 10.0.0.5 releases its next command, in queue order.
+        biz_Osd_CMDSWork::addToReceiveQueue(answer("10.0.0.5"));
+        QVERIFY(waitFor([&] { return rec->sentTo("10.0.0.5").size() == 2; }));
+        QCOMPARE(rec->sentTo("10.0.0.5").at(1).Frame[4], quint8(2));
+        QVERIFY(waitFor([&] { return rec->receivedCount() == 2; }));
+        QCOMPARE(rec->received().at(0).DeviceIP, QString("10.0.0.6"));
+        QCOMPARE(rec->received().at(1).DeviceIP, QString("10.0.0.5"));
+    }
+
+    void timeOutFreesAddress_data()
+    {
+        QTest::addColumn<int>("timeOut");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::newRow("whole second") << 1000 << 950 << 4000;
+        QTest::newRow("1999 counts as one second") << 1999 << 950 << 1900;
+        QTest::newRow("under a second: next pass") << 500 << 0 << 900;
+        QTest::newRow("zero") << 0 << 0 << 900;
+    }
+    void timeOutFreesAddress()
+    {
+        QFETCH(int, timeOut);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.7", 1, timeOut));
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.7", 2, timeOut));
+        work->startWorkers();
+        QVERIFY(waitFor([&] { return rec->sentCount() == 1; }));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(waitFor([&] { return rec->sentCount() == 2; }, 5000));
+        const qint64 took = t.elapsed();
+        QVERIFY2(took >= minMs && took <= maxMs, qPrintable(QString::number(took)));
+        // No resend: the dropped command is not sent again.
+        QVERIFY(waitFor([&] { return maySend("10.0.0.7"); }, 5000));
+        QCOMPARE(rec->sentCount(), 2);
+    }
+
+    void answerFromUnknownAddressIsStillHandedOn()
+    {
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.5", 1));
+        work->startWorkers();
+        QVERIFY(waitFor([&] { return rec->sentCount() == 1; }));
+        biz_Osd_CMDSWork::addToReceiveQueue(answer("10.9.9.9"));
+        QVERIFY(waitFor([&] { return rec->receivedCount() == 1; }));
+        QCOMPARE(rec->received().first().DeviceIP, QString("10.9.9.9"));
+        {
+            QMutexLocker l(&biz_Osd_CMDSWork::HexCmdlock);
+            QVERIFY(!biz_Osd_CMDSWork::m_bRetFlag.contains("10.9.9.9"));
+        }
+        QVERIFY(!maySend("10.0.0.5"));
+    }
+
+    void setRetFlagOnlyForKnownAddresses()
+    {
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.5", 1));
+        biz_Osd_CMDSWork::setRetFlag("10.0.0.5", false);
+        biz_Osd_CMDSWork::setRetFlag("10.0.0.8", true);
+        QCOMPARE(biz_Osd_CMDSWork::m_bRetFlag.size(), 1);
+        QVERIFY(!maySend("10.0.0.5"));
+    }
+
+    void clearQueueForgetsAddressesButKeepsReplies()
+    {
+        DebugCapture debug;
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.5", 1));
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.6", 2));
+        biz_Osd_CMDSWork::setRetFlag("10.0.0.5", false);
+        biz_Osd_CMDSWork::addToReceiveQueue(answer("10.0.0.6"));
+        work->clearQueue();
+        QVERIFY(biz_Osd_CMDSWork::m_qsIp.isEmpty());
+        QVERIFY(biz_Osd_CMDSWork::queueHexCmd.isEmpty());
+        QVERIFY(biz_Osd_CMDSWork::m_bRetFlag.isEmpty());
+        QCOMPARE(osdReplies().size(), 1);
+        QVERIFY(debug.contains("clearQueue:HexCmdlock"));
+        QVERIFY(debug.contains("clearQueue:HexCmdlock:leave"));
+
+        // The next command adds its address again, free to send.
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.5", 3));
+        QVERIFY(maySend("10.0.0.5"));
+        work->startWorkers();
+        QVERIFY(waitFor([&] { return rec->sentCount() == 1; }));
+        QCOMPARE(rec->sent().first().Frame[4], quint8(3));
+    }
+
+    void destroyingStopsBodiesRunOnOtherThreads()
+    {
+        // Product ticks: the stop must not wait for them to run out.
+        TimingPolicy::reset();
+        auto *own = new biz_Osd_CMDSWork(nullptr);
+        OsdSignalRecorder ownRec(own);
+        biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.5", 1));
+        biz_Osd_CMDSWork::addToReceiveQueue(answer("10.0.0.9"));
+        std::thread sender([own] { own->juvra_GetQueueWork(); });
+        std::thread receiver([own] { own->juvra_receiveGetQueueWork(); });
+        QVERIFY(waitFor([&] { return ownRec.sentCount() == 1 && ownRec.receivedCount() == 1; }));
+        delete own; // returns only once both bodies (and the time-out worker) have ended
+        sender.join();
+        receiver.join();
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOsdQueue)
+#include "tst_osdqueue.moc"
