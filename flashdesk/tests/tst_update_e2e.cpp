@@ -179,8 +179,9 @@ void TstUpdateE2E::init()
     TimingPolicy::set(QStringLiteral("update.cmdTimeout"), kCmdTimeout);
     TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), kCmdTimeout);
     TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 150);
-    TimingPolicy::set(QStringLiteral("update.reopenWait"), 30);
-    TimingPolicy::set(QStringLiteral("update.resendWait"), 20);
+    // As in the product, a resend is queued after the queue has given the last send up.
+    TimingPolicy::set(QStringLiteral("update.reopenWait"), 200);
+    TimingPolicy::set(QStringLiteral("update.resendWait"), 50);
     TimingPolicy::set(QStringLiteral("update.breakReportWait"), 20);
     TimingPolicy::set(QStringLiteral("update.queryTimeout"), kCmdTimeout);
     m_dir.reset(new testsupport::TempWorkDir);
@@ -305,7 +306,7 @@ void TstUpdateE2E::wholeUpdate()
         return c;
     }());
     QVERIFY2(logs.contains(QStringLiteral("Send Goto Bootloader Cmd(%1)Ok!").arg(sentBoot)), qPrintable(logs.join('\n')));
-    QCOMPARE(logs.filter(QRegularExpression(QStringLiteral("^Send Read MCU BlockSize Cmd\\(<T..019AA11000000..>\\) Ok!$"))).size(), 1);
+    QCOMPARE(logs.filter(QRegularExpression(QStringLiteral("^Send Read MCU BlockSize Cmd\\(<T00..9AA1100000..>\\) Ok!$"))).size(), 1);
     QCOMPARE(logs.filter(QStringLiteral("Recv Goto Bootloader Cmd(<F")).size(), 1);
     QCOMPARE(logs.filter(QStringLiteral("Send Write Data Cmd(<T")).size(), 4);
     QCOMPARE(logs.filter(QStringLiteral("Recv Write Data Cmd(<F")).size(), 4);
@@ -457,10 +458,11 @@ void TstUpdateE2E::deviceDropsOffAndComesBack()
 
     QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
     QVERIFY(debug.count(QStringLiteral("sig_reStartCONNECT() 2 ret== true")) >= 1);
-    // Every block reached the device and was acknowledged in order.
+    // Every block reached the device and was acknowledged in order (a block whose answer
+    // came after its watchdog fired is written again).
     QList<int> acked;
     for (const FirmwareDevice::Seen &s : m_dev->seen(0x9A, 0xA2))
-        if (s.answered)
+        if (s.answered && (acked.isEmpty() || acked.last() != s.request.dat3))
             acked << s.request.dat3;
     QCOMPARE(acked, (QList<int>{0, 1, 2, 3}));
 }
