@@ -355,6 +355,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::f_updateOneChip(int index)
         return false;
     m_fileNum = 1;
     setFlag_DATATaskCode(Wait);
+    clearReTryCount(); // retries left over from a broken-off update do not count against this one
     m_updating = true;
     startThread([this, index, list] { td_f_updateOneChip(index, list); });
     return true;
@@ -389,6 +390,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::f_updateManyChip(QString index_str, int 
         return false;
     m_fileNum = quint16(indices.size());
     setFlag_DATATaskCode(Wait);
+    clearReTryCount();
     m_updating = true;
     startThread([this, indices, list] { td_f_updateManyChip(indices, list); });
     return true;

@@ -148,6 +148,10 @@ private slots:
     void stopAndBreak_data();
     void stopAndBreak();
     void failedMiddleSectionFailsTheUpdate();
+    void indexText_data();
+    void indexText();
+    void linkThatCannotBeReopenedIsComFail();
+    void destroyedMidUpdate();
     void identityAndVersions();
 
 private:
@@ -530,6 +534,82 @@ void TstUpdateE2E::failedMiddleSectionFailsTheUpdate()
     QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 30000));
     QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Fail 2", "chip 2",
                                         "state 2 Success 1", "fail Update Fail", "connect false"}));
+}
+
+void TstUpdateE2E::indexText_data()
+{
+    QTest::addColumn<QString>("indexText");
+    QTest::addColumn<int>("fileNum");
+    QTest::addColumn<QStringList>("chips");
+    QTest::newRow("a part that is no number is dropped") << "1_x" << 2 << QStringList{"chip 1"};
+    QTest::newRow("an index past the list is dropped") << "7_1" << 2 << QStringList{"chip 1"};
+    QTest::newRow("all, whatever the count") << "all" << 0
+                                             << QStringList{"chip 0", "chip 1", "chip 2", "chip 3", "chip 4"};
+    QTest::newRow("in the order given") << "3_0_3" << 3 << QStringList{"chip 3", "chip 0", "chip 3"};
+}
+
+void TstUpdateE2E::indexText()
+{
+    QFETCH(QString, indexText);
+    QFETCH(int, fileNum);
+    QFETCH(QStringList, chips);
+    // VIDEO sections: the device has no block size for them, so each ends NS Skip at once.
+    QVERIFY(openLink(QStringLiteral("udp")));
+    EngineFile file;
+    for (int i = 0; i < 5; ++i)
+        file.add(2, QStringLiteral("v%1.bin").arg(i), 0x40 + i, EngineFile::pattern(16));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateManyChip(indexText, fileNum));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
+    QCOMPARE(rec.events().filter(QStringLiteral("chip ")), chips);
+    QCOMPARE(rec.events().filter(QStringLiteral("NS Skip")).size(), chips.size());
+    QVERIFY(rec.events().contains(QStringLiteral("done")));
+    QCOMPARE(m_dev->seen().size(), chips.size());
+}
+
+void TstUpdateE2E::linkThatCannotBeReopenedIsComFail()
+{
+    m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
+    QVERIFY(openLink(QStringLiteral("pty")));
+    EngineFile file;
+    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return !m_dev->seen(0x9A, 0xA2).isEmpty() && m_dev->seen(0x9A, 0xA2).last().request.dat3 == 1; }, 10000));
+    m_emu.reset(); // the port is gone for good
+    QVERIFY(testsupport::waitFor([&] { return rec.events().size() >= 5; }, 20000));
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 COM Fail 6", "fail COM Fail", "connect false",
+                                        "connect false"}));
+}
+
+void TstUpdateE2E::destroyedMidUpdate()
+{
+    // The engine may go away while its threads wait: they end with a report and are joined.
+    m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
+    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 60000);
+    QVERIFY(openLink(QStringLiteral("udp")));
+    EngineFile file;
+    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096));
+    loadFile(file);
+
+    auto *task = new Task;
+    task->connectBIZ();
+    Recorder rec(task);
+    QVERIFY(task->f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return !m_dev->seen(0x9A, 0xA2).isEmpty() && m_dev->seen(0x9A, 0xA2).last().request.dat3 == 1; }, 10000));
+    QElapsedTimer t;
+    t.start();
+    delete task;
+    QVERIFY(t.elapsed() < 10000);
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Termination 7", "fail Termination", "connect false"}));
 }
 
 void TstUpdateE2E::identityAndVersions()
