@@ -6,6 +6,8 @@
 #include "enginefile.h"
 #include "fakelink.h"
 #include "firmwaredevice.h"
+#include "core_usb.h"
+#include "hidbackend.h"
 #include "icorebase.h"
 #include "tempworkdir.h"
 #include "timingpolicy.h"
@@ -126,6 +128,65 @@ int engineSends(const QList<FirmwareDevice::Seen> &seen, quint8 dat1, quint8 pac
     return int(sns.size());
 }
 
+// A USB HID device whose reports carry the ASCII frames, answered by a FirmwareDevice.
+class FakeHid : public HidBackend
+{
+public:
+    explicit FakeHid(FirmwareDevice *device)
+        : m_device(device)
+    {
+    }
+    void *open(ushort, ushort) override
+    {
+        ++opens;
+        return refuseOpen ? nullptr : this;
+    }
+    int write(void *, const unsigned char *data, size_t length) override
+    {
+        const QByteArray payload(reinterpret_cast<const char *>(data) + 1, int(length) - 1);
+        EmuRequest r;
+        if (payload.startsWith("<T") && payload.size() >= 19 && payload.at(18) == '>') {
+            const QByteArray bytes = QByteArray::fromHex(payload.mid(2, 16));
+            r.frame = payload.left(19);
+            r.addr = quint8(bytes[0]);
+            r.sn = quint8(bytes[1]);
+            r.cmd = quint8(bytes[2]);
+            r.dat1 = quint8(bytes[3]);
+            r.dat2 = quint8(bytes[4]);
+            r.dat3 = quint8(bytes[5]);
+            r.dat4 = quint8(bytes[6]);
+            r.sum = quint8(bytes[7]);
+            r.sumOk = testsupport::emu::sum8(bytes.left(7)) == r.sum;
+            if (r.cmd == 0x9A && r.dat1 == 0x20 && refuseAfterJump)
+                refuseOpen = true; // the device does not come back after the jump
+            QByteArray out;
+            for (const testsupport::EmuWrite &w : m_device->answer(r))
+                out += w.bytes;
+            QMutexLocker l(&m_lock);
+            m_out += out;
+        }
+        return int(length);
+    }
+    int readTimeout(void *, unsigned char *data, size_t length, int) override
+    {
+        QMutexLocker l(&m_lock);
+        const int n = qMin(int(length), m_out.size());
+        memcpy(data, m_out.constData(), size_t(n));
+        m_out.remove(0, n);
+        return n;
+    }
+    void close(void *) override {}
+
+    std::atomic<int> opens{0};
+    std::atomic<bool> refuseOpen{false};
+    std::atomic<bool> refuseAfterJump{false};
+
+private:
+    FirmwareDevice *m_device;
+    QMutex m_lock;
+    QByteArray m_out;
+};
+
 } // namespace
 
 class TstUpdateE2E : public QObject
@@ -153,6 +214,8 @@ private slots:
     void linkThatCannotBeReopenedIsComFail();
     void destroyedMidUpdate();
     void identityAndVersions();
+    void mcuOverUsbReopensAfterTheJump_data();
+    void mcuOverUsbReopensAfterTheJump();
 
 private:
     bool openLink(const QString &kind);
@@ -660,3 +723,64 @@ void TstUpdateE2E::identityAndVersions()
 
 QTEST_GUILESS_MAIN(TstUpdateE2E)
 #include "tst_update_e2e.moc"
+
+void TstUpdateE2E::mcuOverUsbReopensAfterTheJump_data()
+{
+    QTest::addColumn<bool>("comesBack");
+    QTest::newRow("device comes back") << true;
+    QTest::newRow("device stays away") << false;
+}
+
+void TstUpdateE2E::mcuOverUsbReopensAfterTheJump()
+{
+    QFETCH(bool, comesBack);
+    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 3000);
+    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 3000);
+    TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 50);
+    TimingPolicy::set(QStringLiteral("update.usbReopenWait"), 100);
+    TimingPolicy::set(QStringLiteral("update.usbSettleWait"), 100);
+    auto hid = std::make_shared<FakeHid>(m_dev);
+    hid->refuseAfterJump = !comesBack;
+
+    // A USB link whose device is the fake.
+    m_main->initUSB();
+    biz_CMDSWork *work = UiprocMain_UpdateTool_Desktop::biz_cmdswork;
+    QObject::disconnect(work, SIGNAL(signalSendMessage(void *)), UiprocMain_UpdateTool_Desktop::icore,
+                        SLOT(sendDatatoDevice(void *)));
+    std::unique_ptr<Core_USB> usb(new Core_USB(hid));
+    // However the case ends, the link control gets a link of the factory's own back first.
+    struct Restore
+    {
+        UiprocMain_UpdateTool_Desktop *main;
+        ~Restore() { main->initNETWORK(); }
+    } restore{m_main};
+    QObject::connect(work, SIGNAL(signalSendMessage(void *)), usb.get(), SLOT(sendDatatoDevice(void *)),
+                     Qt::BlockingQueuedConnection);
+    UiprocMain_UpdateTool_Desktop::icore = usb.get();
+    QVERIFY(m_main->openUSB(0x04B4, 0x1008));
+
+    const QByteArray payload = EngineFile::pattern(1000);
+    EngineFile file;
+    file.add(0, "mcu.bin", 16, payload);
+    loadFile(file);
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return rec.events().size() >= (comesBack ? 4 : 5); }, 30000));
+
+    if (comesBack) {
+        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
+        QCOMPARE(hid->opens.load(), 2);
+        const QList<FirmwareDevice::Seen> seen = m_dev->seen();
+        QCOMPARE(requestTexts(seen), (QStringList{"9a/a1/10/00/00", "9a/20/10/00/00", "9a/a0/10/00/00",
+                                                  "9a/a0/10/01/00"}));
+        // The jump, the wait, the reopen and the second wait come before block 0.
+        QVERIFY(seen.at(2).atMs - seen.at(1).atMs >= 250);
+    } else {
+        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 COM Fail 6", "fail COM Fail", "connect false",
+                                            "connect false"}));
+        QCOMPARE(hid->opens.load(), 1 + 5);
+        QCOMPARE(m_dev->seen(0x9A, 0xA0).size(), 0);
+    }
+}
