@@ -609,7 +609,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::readBlockSize()
         st = dataTaskCode();
     }
     if (st == Success && blockSizeOf(m_curChipType) == 0)
-        st = NSSkip; // the device gave a size for another kind only
+        st = Fail; // the answer gave a size for another kind only: nothing can be written
     if (st != Success) {
         setFlag_FileTaskCode(st);
         return false;
@@ -697,7 +697,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::writeBlocks(const model_update_tool &sec
         m_blockNum = -1;
     }
     if (B <= 0) {
-        setFlag_FileTaskCode(NSSkip);
+        setFlag_FileTaskCode(Fail);
         return false;
     }
     int blockNum = -1;

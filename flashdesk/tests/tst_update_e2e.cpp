@@ -209,6 +209,7 @@ private slots:
     void stopAndBreak_data();
     void stopAndBreak();
     void failedMiddleSectionFailsTheUpdate();
+    void blockSizeForAnotherKindFails();
     void indexText_data();
     void indexText();
     void linkThatCannotBeReopenedIsComFail();
@@ -597,6 +598,32 @@ void TstUpdateE2E::failedMiddleSectionFailsTheUpdate()
     QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 30000));
     QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Fail 2", "chip 2",
                                         "state 2 Success 1", "fail Update Fail", "connect false"}));
+}
+
+void TstUpdateE2E::blockSizeForAnotherKindFails()
+{
+    // Asked for the VIDEO block size, the device gives the FPGA one: the section cannot be
+    // written, and the update must not end as a success.
+    QVERIFY(openLink(QStringLiteral("udp")));
+    DeviceEmulator *emu = m_emu.get();
+    m_dev->setDropRule([emu](const EmuRequest &r, int) {
+        if (r.cmd != 0x9A || r.dat1 != 0xA5)
+            return false;
+        emu->push(testsupport::emu::asciiReply(0x9A, 0xA3, r.dat2, 6, 0));
+        return true;
+    });
+    EngineFile file;
+    file.add(2, "video.bin", 0x40, EngineFile::pattern(100));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
+    QCOMPARE(task.blockSizeOf(1), quint16(4096));
+    QCOMPARE(m_dev->seen(0x9A, 0xA4).size(), 0);
 }
 
 void TstUpdateE2E::indexText_data()
