@@ -9,6 +9,7 @@
 #include "deviceemulator.h"
 #include "fakelink.h"
 #include "tempworkdir.h"
+#include "timingpolicy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -70,24 +71,35 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     const EmuAnswer answer{{emu::asciiReply(0x68, 0x01, 0x24), 0}};
 
-    {
-        UdpDevice dev;
-        dev.answerAll(answer);
-        core_UDP link;
-        link.setDeviceIP(QStringLiteral("127.0.0.1"));
-        link.setPort(dev.port());
-        std::printf("UDP loopback: median round trip %.2f ms over %d commands\n", medianMs(&link, rounds), rounds);
-    }
-    {
-        PtyDevice dev;
-        dev.answerAll(answer);
-        Core_SerialPort link;
-        if (!link.openSerialPort(dev.portName(), QSerialPort::Baud115200, QSerialPort::OneStop,
-                                 QSerialPort::NoParity, QSerialPort::NoFlowControl, QSerialPort::Data8)) {
-            std::printf("pty: cannot open %s\n", qPrintable(dev.portName()));
-            return 1;
+    // Product timing first, then 1 ms worker ticks to show the links' own share.
+    for (int fast = 0; fast < 2; ++fast) {
+        if (fast) {
+            TimingPolicy::set(QStringLiteral("queue.sendTick"), 1);
+            TimingPolicy::set(QStringLiteral("queue.receiveTick"), 1);
+            TimingPolicy::set(QStringLiteral("serial.dealTick"), 1);
         }
-        std::printf("pty serial:   median round trip %.2f ms over %d commands\n", medianMs(&link, rounds), rounds);
+        const char *label = fast ? "1 ms ticks" : "product timing";
+        {
+            UdpDevice dev;
+            dev.answerAll(answer);
+            core_UDP link;
+            link.setDeviceIP(QStringLiteral("127.0.0.1"));
+            link.setPort(dev.port());
+            std::printf("UDP loopback, %s: median round trip %.2f ms over %d commands\n", label,
+                        medianMs(&link, rounds), rounds);
+        }
+        {
+            PtyDevice dev;
+            dev.answerAll(answer);
+            Core_SerialPort link;
+            if (!link.openSerialPort(dev.portName(), QSerialPort::Baud115200, QSerialPort::OneStop,
+                                     QSerialPort::NoParity, QSerialPort::NoFlowControl, QSerialPort::Data8)) {
+                std::printf("pty: cannot open %s\n", qPrintable(dev.portName()));
+                return 1;
+            }
+            std::printf("pty serial, %s: median round trip %.2f ms over %d commands\n", label,
+                        medianMs(&link, rounds), rounds);
+        }
     }
     return 0;
 }
