@@ -218,10 +218,11 @@ private slots:
         std::uint64_t id = 0;
         QVERIFY(r.net->connect("127.0.0.1", board.port(), id, 1));
         r.net->send(id, bufferOf(FakeBoard::frame(7, 1)));
-        r.net->post_send(id, bufferOf(FakeBoard::frame(7, 2)));
         // From another thread as well.
-        std::thread other([&] { r.net->send(id, bufferOf(FakeBoard::frame(7, 3))); });
+        std::thread other([&] { r.net->send(id, bufferOf(FakeBoard::frame(7, 2))); });
         other.join();
+        // A posted send is queued by the io thread, after the two queued directly above.
+        r.net->post_send(id, bufferOf(FakeBoard::frame(7, 3)));
         QVERIFY(waitFor([&] { return board.receivedCount() == 3; }));
         QVERIFY(waitFor([&] { return r.copy(r.sentQueued).size() == 3; }));
         QCOMPARE(r.copy(r.sentQueued).back(), 0u);
