@@ -1,8 +1,10 @@
 #include "bizlink_p.h"
 
+#include "uiprocmain_updatetool_desktop.h"
+
 namespace bizlink {
 biz_CMDSWork *sharedWork()
 {
-    return nullptr; // replaced by the link control's queue object once it exists
+    return UiprocMain_UpdateTool_Desktop::biz_cmdswork;
 }
 } // namespace bizlink

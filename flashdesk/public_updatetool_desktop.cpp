@@ -1,6 +1,9 @@
 #include "public_updatetool_desktop.h"
 
 #include "uiproc_osdset_desktop.h"
+#include "uiprocbasefunction_updatetool_desktop.h"
+#include "uiprocconfig_updatetool_desktop.h"
+#include "uiprocmain_updatetool_desktop.h"
 #include "uiproc_supplierset_desktop.h"
 #include "uiproclogosetting_desktop.h"
 #include "uiprocstillsetting_desktop.h"
@@ -16,6 +19,9 @@ QTranslator public_updatetool_Desktop::qtTranslator;
 
 void public_updatetool_Desktop::initRegisterType_UpdateTool_Desktop()
 {
+    qmlRegisterType<uiprocbasefunction_updatetool_desktop>("updatetool.uiproBasefunction", 1, 0, "Basefunction");
+    qmlRegisterType<UiprocMain_UpdateTool_Desktop>("updatetool.uipromain", 1, 0, "Procmain");
+    qmlRegisterType<UiprocConfig_UpdateTool_Desktop>("updatetool.uiproConfig", 1, 0, "ProcConfig");
     qmlRegisterType<UiprocStillSetting_Desktop>("updatetool.stillSet", 1, 0, "UiprocStillSet");
     qmlRegisterType<UiprocLogoSetting_Desktop>("updatetool.logoSet", 1, 0, "UiprocLogoSet");
     qmlRegisterType<Uiproc_OSDSet_Desktop>("updatetool.osdSet", 1, 0, "UiprocOSDSet");

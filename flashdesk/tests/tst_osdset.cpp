@@ -3,7 +3,7 @@
 
 #include "biz_cmdswork.h"
 #include "fakelink.h"
-#include "osdtesthelp.h"
+#include "uiprocmain_updatetool_desktop.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -80,6 +80,7 @@ private slots:
     }
     void cleanup()
     {
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
         resetQueues();
         TimingPolicy::reset();
     }
@@ -328,7 +329,8 @@ private slots:
             return true;
         });
         Uiproc_OSDSet_Desktop osd;
-        osdtest::connectReplies(&osd, &work);
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = &work;
+        osd.connectBIZ();
         QSignalSpy spy(&osd, &Uiproc_OSDSet_Desktop::sendMsg);
         work.startWorkers();
 
@@ -357,6 +359,7 @@ private slots:
         QCOMPARE(spy.at(1).at(0).toString(), QString("Apply Done."));
         QCOMPARE(link.sentCount(), 2 + rows);
         work.stopWorkers();
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
     }
 
     void secondApplyRefusedAndLateAcksIgnored()

@@ -3,7 +3,7 @@
 
 #include "biz_cmdswork.h"
 #include "fakelink.h"
-#include "osdtesthelp.h"
+#include "uiprocmain_updatetool_desktop.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -54,7 +54,11 @@ class TstSupplierSet : public QObject
     Q_OBJECT
 private slots:
     void init() { resetQueues(); }
-    void cleanup() { resetQueues(); }
+    void cleanup()
+    {
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
+        resetQueues();
+    }
 
     void commandSequence_data()
     {
@@ -194,7 +198,8 @@ private slots:
             return true;
         });
         Uiproc_Supplierset_Desktop supplier;
-        osdtest::connectReplies(&supplier, &work);
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = &work;
+        supplier.connectBIZ();
         QSignalSpy spy(&supplier, &Uiproc_Supplierset_Desktop::sendMsg);
         work.startWorkers();
         QTemporaryDir dir;
@@ -203,6 +208,7 @@ private slots:
         // Each 0x57 acknowledgement with zero data bytes counts: two chunks and the end.
         QVERIFY(waitFor([&] { return spy.count() == 3; }));
         work.stopWorkers();
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
         TimingPolicy::reset();
     }
 };

@@ -1,0 +1,58 @@
+#ifndef UPDATEFILEBUILDER_H
+#define UPDATEFILEBUILDER_H
+
+#include <QByteArray>
+#include <QtEndian>
+
+// Builds update-file sections for the tests: a 128-byte header and a payload.
+struct SectionBuilder
+{
+    static QByteArray guidOf(const char *text) { return QByteArray::fromHex(text); }
+
+    QByteArray guid = guidOf("5759ADA85CBB407792D98DFB63145AE7");
+    QByteArray head = QByteArray(8, '\0');
+    QByteArray name = "MAIN";
+    quint16 address = 0;
+    uchar major = 1;
+    uchar minor = 0;
+    QByteArray payload;
+    bool lengthSet = false;
+    quint32 length = 0;
+    bool sumSet = false;
+    quint16 sum = 0;
+
+    SectionBuilder &withGuid(const char *hex) { guid = guidOf(hex); return *this; }
+    SectionBuilder &withName(const QByteArray &n) { name = n; return *this; }
+    SectionBuilder &withHead(const QByteArray &h) { head = h; return *this; }
+    SectionBuilder &withAddress(quint16 a) { address = a; return *this; }
+    SectionBuilder &withVersion(uchar a, uchar b) { major = a; minor = b; return *this; }
+    SectionBuilder &withPayload(const QByteArray &p) { payload = p; return *this; }
+    SectionBuilder &withLength(quint32 l) { lengthSet = true; length = l; return *this; }
+    SectionBuilder &withSum(quint16 s) { sumSet = true; sum = s; return *this; }
+
+    static quint16 sumOf(const QByteArray &p)
+    {
+        quint16 s = 0;
+        for (char c : p)
+            s = quint16(s + uchar(c));
+        return s;
+    }
+
+    QByteArray header() const
+    {
+        QByteArray h(128, '\0');
+        h.replace(0, 16, guid.left(16));
+        h.replace(16, qMin(8, head.size()), head.left(8));
+        h.replace(32, qMin(16, name.size()), name.left(16));
+        qToBigEndian<quint32>(lengthSet ? length : quint32(payload.size()), h.data() + 48);
+        h[52] = char(address & 0xFF);
+        h[53] = char(address >> 8);
+        h[64] = char(major);
+        h[65] = char(minor);
+        qToBigEndian<quint16>(sumSet ? sum : sumOf(payload), h.data() + 80);
+        return h;
+    }
+    QByteArray bytes() const { return header() + payload; }
+};
+
+#endif

@@ -1,0 +1,410 @@
+#include "core_usb.h"
+
+#include "timingpolicy.h"
+#include "toolbin.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+int openPauseMs() { return TimingPolicy::ms("usb.openPause", 100); }
+int readPauseMs() { return TimingPolicy::ms("usb.readPause", 100); }
+int readTimeoutMs() { return TimingPolicy::ms("usb.readTimeout", 100); }
+int dealTickMs() { return TimingPolicy::ms("usb.dealTick", 20); }
+int blockPollMs() { return TimingPolicy::ms("usb.blockPoll", 20); }
+const int kBlockPolls = 200;
+const int kReportSize = 65;
+const int kPayload = 64;
+const ushort kVendor = 0x04B4;
+
+void pause(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+} // namespace
+
+Core_USB::Core_USB()
+    : Core_USB(HidBackend::system())
+{
+}
+
+Core_USB::Core_USB(std::shared_ptr<HidBackend> backend)
+    : m_backend(std::move(backend))
+{
+}
+
+Core_USB::~Core_USB()
+{
+    closeUSB();
+    m_tasks.joinAll();
+}
+
+void Core_USB::setDeviceIP(QString) {}
+void Core_USB::setPort(int) {}
+
+void Core_USB::clearQueue()
+{
+    biz_CMDSWork *work = &m_bizWork;
+    m_tasks.start([work] { work->clearQueue(); });
+}
+
+bool Core_USB::openSerialPort(QString, QSerialPort::BaudRate, QSerialPort::StopBits, QSerialPort::Parity,
+                              QSerialPort::FlowControl, QSerialPort::DataBits)
+{
+    return false;
+}
+void Core_USB::closeSerialPort() {}
+
+void Core_USB::setDeviceType(model_GlobalEnum::DeviceType type)
+{
+    m_deviceType = int(type);
+}
+
+void Core_USB::closeDevice()
+{
+    if (m_hidDevice) {
+        QMutexLocker l(&m_deviceMutex);
+        m_bReadFlag = false;
+        m_backend->close(m_hidDevice);
+        m_hidDevice = nullptr;
+    }
+    m_bReadFlag = false;
+    m_bDealFlag = false;
+    // No thread of an earlier opening runs on past this point.
+    if (m_readThread.joinable())
+        m_readThread.join();
+    if (m_dealThread.joinable())
+        m_dealThread.join();
+}
+
+bool Core_USB::openUSB(ushort vid, ushort pid)
+{
+    closeDevice();
+    pause(openPauseMs());
+    void *device = m_backend->open(vid, pid);
+    if (!device)
+        return false;
+    {
+        QMutexLocker l(&m_deviceMutex);
+        m_hidDevice = device;
+    }
+    if (vid == kVendor) {
+        if (pid == 0x1008)
+            m_bPid1008 = true;
+        else if (pid == 0x100A)
+            m_bPid100A = true;
+        else if (pid == 0x100C)
+            m_bPid100C = true;
+    }
+    m_bDealFlag = true;
+    m_dealThread = std::thread([this] { td_dealDataFunc(); });
+    m_bReadFlag = true;
+    m_readThread = std::thread([this] { td_readPendingDatagrams(); });
+    return true;
+}
+
+void Core_USB::closeUSB()
+{
+    closeDevice();
+    pause(openPauseMs());
+}
+
+void Core_USB::sendDatatoDevice(void *parameters)
+{
+    if (!parameters)
+        return;
+    model_Protocoldata cmd = *static_cast<model_Protocoldata *>(parameters);
+    const QByteArray frame = produceCmds(cmd);
+    if (m_bPid1008 || m_bPid100A || m_bPid100C) {
+        const QByteArray key = frame.mid(6, 4).toUpper();
+        static const char *const blockWrites[] = {"9AA0", "9AA2", "9AA4", "9AA6", "9AA8", "9AAA", "9AAC"};
+        for (const char *w : blockWrites) {
+            if (key == w) {
+                sendUSBData_Update_HobraPro(frame);
+                return;
+            }
+        }
+    }
+    sendUSBData(frame);
+    qDebug() << "Send usb data:" << wirebay::textOf(frame.left(19));
+}
+
+void Core_USB::sendDatatoDeviceByFeatures(void *parameters)
+{
+    if (!parameters)
+        return;
+    if (static_cast<model_Protocoldata *>(parameters)->DeviceType == 0x400000)
+        sendDatatoDevice(parameters);
+}
+
+void Core_USB::sendDatatoDeviceForSysPlan(void *) {}
+
+bool Core_USB::writeReport(const QByteArray &payload)
+{
+    unsigned char report[kReportSize] = {};
+    const int n = qMin(payload.size(), kPayload);
+    for (int i = 0; i < n; ++i)
+        report[1 + i] = uchar(payload.at(i));
+    return m_backend->write(m_hidDevice, report, kReportSize) != -1;
+}
+
+void Core_USB::sendUSBData(QByteArray frame)
+{
+    if (!m_hidDevice)
+        return;
+    QByteArray rest = frame;
+    while (rest.size() >= kPayload) {
+        if (!writeReport(rest.left(kPayload))) {
+            qDebug() << "Send failed";
+            return;
+        }
+        Toolbin::writeLog(QStringLiteral("Send successful:") + wirebay::textOf(rest));
+        rest.remove(0, kPayload);
+    }
+    if (!rest.isEmpty()) {
+        if (!writeReport(rest))
+            qDebug() << "Send failed";
+        else
+            Toolbin::writeLog(QStringLiteral("Send successful:") + wirebay::textOf(rest));
+    }
+}
+
+void Core_USB::sendUSBData_Update_HobraPro(QByteArray frame)
+{
+    if (!m_hidDevice)
+        return;
+    if (frame.size() <= kPayload - 1) {
+        if (!writeReport(frame))
+            qDebug() << "Send failed";
+        return;
+    }
+    if (!writeReport(frame.left(19)))
+        return;
+    QByteArray rest = frame.mid(19);
+    while (rest.size() >= kPayload) {
+        if (!writeReport(rest.left(kPayload)))
+            return;
+        rest.remove(0, kPayload);
+    }
+    if (!rest.isEmpty() && !writeReport(rest))
+        qDebug() << "Send failed";
+}
+
+void Core_USB::td_readPendingDatagrams()
+{
+    if (!m_bReadFlag)
+        return;
+    while (m_bReadFlag) {
+        pause(readPauseMs());
+        QMutexLocker l(&m_deviceMutex);
+        if (!m_hidDevice)
+            return;
+        unsigned char buffer[1024] = {};
+        const int got = m_backend->readTimeout(m_hidDevice, buffer, sizeof buffer, readTimeoutMs());
+        if (got > 0) {
+            QMutexLocker b(&m_bufferMutex);
+            m_recvBuffer.append(reinterpret_cast<const char *>(buffer), got);
+        }
+    }
+}
+
+void Core_USB::td_dealDataFunc()
+{
+    while (m_bDealFlag) {
+        pause(dealTickMs());
+        QByteArray data = getBuffData(1024);
+        if (data.size() < 19)
+            continue;
+        if (!isFindStdCmdPreFlag(data))
+            continue;
+        data = getBuffData(1024);
+        if (data.size() < 19)
+            continue;
+        if (data.at(0) == '<' && data.at(1) == 'F' && data.at(18) == '>')
+            checkCMD(data);
+        else
+            takeBuffData(1);
+    }
+}
+
+QByteArray Core_USB::getBuffData(ushort n)
+{
+    QMutexLocker l(&m_bufferMutex);
+    return m_recvBuffer.left(n);
+}
+
+QByteArray Core_USB::takeBuffData(ushort n)
+{
+    QMutexLocker l(&m_bufferMutex);
+    const QByteArray head = m_recvBuffer.left(n);
+    m_recvBuffer.remove(0, head.size());
+    return head;
+}
+
+void Core_USB::appendBuffData(QByteArray data)
+{
+    QMutexLocker l(&m_bufferMutex);
+    m_recvBuffer.append(data);
+}
+
+bool Core_USB::isFindStdCmdPreFlag(QByteArray data)
+{
+    const int at = data.indexOf('<');
+    if (at < 0) {
+        takeBuffData(ushort(data.size()));
+        return false;
+    }
+    if (at > 0)
+        takeBuffData(ushort(at));
+    const QByteArray again = getBuffData(1024);
+    if (again.size() < 2)
+        return false;
+    if (again.at(1) == 'F')
+        return true;
+    takeBuffData(1);
+    return false;
+}
+
+bool Core_USB::checkCMD(QByteArray data)
+{
+    if (data.size() < 19)
+        return false;
+    const QByteArray header = data.left(19);
+    model_Protocoldata reply;
+    if (!getArrayData(header, &reply)) {
+        takeBuffData(1);
+        return false;
+    }
+    takeBuffData(19);
+    const QString headerText = QString::fromLatin1(header);
+
+    if (reply.CMD == 0x79 && reply.DAT1 == 0x0C) {
+        reply.SourceName = QStringLiteral("USB");
+        reply.SourceKind = 21;
+        reply.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
+        addToReceivedQueue(reply);
+        return true;
+    }
+
+    int blockLen = -1;
+    const char *failText = "";
+    const int counted = reply.DAT3 + 256 * reply.DAT4;
+    switch (reply.CMD) {
+    case 0x69:
+        if (reply.DAT1 == 0x09) {
+            blockLen = 129;
+            failText = "2CheckBlock default:";
+        }
+        break;
+    case 0x77:
+        if (reply.DAT1 == 0x23) {
+            blockLen = 129;
+            failText = "2CheckBlock default:";
+        }
+        break;
+    case 0x8B:
+        if (reply.DAT1 == 0x09) {
+            blockLen = 129;
+            failText = "2CheckBlock default:";
+        } else if (reply.DAT1 == 0x05) {
+            blockLen = 145;
+            failText = "3CheckBlock default:";
+        }
+        break;
+    case 0x8E:
+        if (reply.DAT1 == 0x27) {
+            blockLen = counted;
+            failText = "1CheckBlock default:";
+        }
+        break;
+    case 0x79:
+    case 0xF1:
+        blockLen = counted;
+        failText = "1CheckBlock default:";
+        break;
+    default:
+        break;
+    }
+
+    if (blockLen >= 0) {
+        const bool ok = checkBlock(reply, ushort(blockLen));
+        if (ok)
+            qDebug() << "Recv data:" << headerText;
+        else
+            qDebug() << "Recv data:" << headerText << failText;
+        return ok;
+    }
+
+    qDebug() << "Recv data:" << headerText;
+    reply.SourceName = QStringLiteral("USB");
+    reply.SourceKind = 2;
+    reply.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
+    m_tasks.start([reply] { wirebay::handOff(reply); });
+    return true;
+}
+
+bool Core_USB::getArrayData(QByteArray data, model_Protocoldata *parameters)
+{
+    quint8 bytes[8];
+    if (!wirebay::asciiParse(data, bytes)) {
+        qDebug() << "Core_USB::getArrayData   dataStr==" << wirebay::asciiDigits(data);
+        return false;
+    }
+    if (parameters)
+        *parameters = wirebay::recordFromFrame(bytes);
+    return true;
+}
+
+bool Core_USB::checkBlock(model_Protocoldata parameters, ushort len)
+{
+    parameters.SourceKind = 2;
+    parameters.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
+    if (len == 0) {
+        parameters.arryDatablock.clear();
+        addToReceivedQueue(parameters);
+        return true;
+    }
+    int polls = 0;
+    while (getBuffData(len).size() < len) {
+        pause(blockPollMs());
+        if (++polls >= kBlockPolls)
+            return false;
+    }
+    const QByteArray block = takeBuffData(len);
+    if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
+        return false;
+    parameters.arryDatablock = block;
+    addToReceivedQueue(parameters);
+    return true;
+}
+
+void Core_USB::addToReceivedQueue(model_Protocoldata parameters)
+{
+    QMutexLocker l(&biz_CMDSWork::receiveHexCmdlock);
+    biz_CMDSWork::receivequeueHexCmd.enqueue(parameters);
+    const int deviceType = Toolbin::getDeviceType();
+    const bool hold = parameters.CMD == 0xA0 && Toolbin::combineTwoByte(parameters.DAT4, parameters.DAT3) == 10
+        && (deviceType == 0x700000 || deviceType == 0x320000 || deviceType == 0x628200);
+    if (!hold) {
+        QMutexLocker s(&biz_CMDSWork::HexCmdlock);
+        biz_CMDSWork::bRetFlag = true;
+    }
+}
+
+void Core_USB::setRetFlagStatus(bool flag)
+{
+    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+    biz_CMDSWork::bRetFlag = flag;
+}
+
+QByteArray Core_USB::produceCmds(model_Protocoldata parameters)
+{
+    return wirebay::asciiProduce(parameters);
+}
+
+QByteArray Core_USB::changeData(QByteArray data)
+{
+    return wirebay::asciiHexFrame(data);
+}

@@ -1,0 +1,325 @@
+#include "drume_core_serialport.h"
+
+#include "timingpolicy.h"
+#include "toolbin.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+int dealTickMs() { return TimingPolicy::ms("drume.dealTick", 3); }
+int blockPollMs() { return TimingPolicy::ms("drume.blockPoll", 4); }
+const int kBlockPolls = 150;
+const int kHeaderSize = 16;
+
+void putWord(QByteArray &out, quint16 v)
+{
+    out.append(char(Toolbin::getHighByte(v)));
+    out.append(char(Toolbin::getLowByte(v)));
+}
+} // namespace
+
+Drume_Core_SerialPort::Drume_Core_SerialPort()
+    : m_serialPort(new QSerialPort)
+{
+    connect(m_serialPort, &QSerialPort::readyRead, this, &Drume_Core_SerialPort::readPendingDatagrams);
+}
+
+Drume_Core_SerialPort::~Drume_Core_SerialPort()
+{
+    disconnect(m_serialPort, &QSerialPort::readyRead, this, &Drume_Core_SerialPort::readPendingDatagrams);
+    stopWorker();
+    if (m_serialPort->isOpen())
+        m_serialPort->close();
+    delete m_serialPort;
+    m_serialPort = nullptr;
+    m_tasks.joinAll();
+    QMutexLocker l(&m_bufferMutex);
+    m_recvBuffer.clear();
+}
+
+void Drume_Core_SerialPort::setDeviceIP(QString) {}
+void Drume_Core_SerialPort::setPort(int) {}
+
+void Drume_Core_SerialPort::clearQueue()
+{
+    biz_CMDSWork *work = &m_bizWork;
+    m_tasks.start([work] { work->clearQueue(); });
+}
+
+void Drume_Core_SerialPort::stopWorker()
+{
+    {
+        QMutexLocker l(&m_dealMutex);
+        m_bDealFlag = false;
+    }
+    if (m_dealThread.joinable())
+        m_dealThread.join();
+}
+
+void Drume_Core_SerialPort::startWorker()
+{
+    {
+        QMutexLocker l(&m_dealMutex);
+        m_bDealFlag = true;
+    }
+    m_bDealStopped = false;
+    m_dealThread = std::thread([this] { td_dealDataFunc(); });
+}
+
+bool Drume_Core_SerialPort::openSerialPort(QString portName, QSerialPort::BaudRate baudRate,
+                                           QSerialPort::StopBits stopBits, QSerialPort::Parity parity,
+                                           QSerialPort::FlowControl flowControl, QSerialPort::DataBits dataBits)
+{
+    if (m_serialPort->isOpen()) {
+        stopWorker();
+        m_serialPort->close();
+        QMutexLocker l(&m_bufferMutex);
+        m_recvBuffer.clear();
+    }
+    stopWorker();
+    m_serialPort->setPortName(portName);
+    m_serialPort->setBaudRate(baudRate, QSerialPort::AllDirections);
+    m_serialPort->setDataBits(dataBits);
+    m_serialPort->setParity(parity);
+    m_serialPort->setStopBits(stopBits);
+    m_serialPort->setFlowControl(flowControl);
+    if (!m_serialPort->open(QIODevice::ReadWrite))
+        return false;
+    m_portName = m_serialPort->portName();
+    startWorker();
+    return true;
+}
+
+void Drume_Core_SerialPort::closeSerialPort()
+{
+    if (!m_serialPort->isOpen())
+        return;
+    stopWorker();
+    m_serialPort->close();
+    QMutexLocker l(&m_bufferMutex);
+    m_recvBuffer.clear();
+}
+
+bool Drume_Core_SerialPort::openUSB(ushort, ushort) { return false; }
+void Drume_Core_SerialPort::closeUSB() {}
+
+void Drume_Core_SerialPort::setDeviceType(model_GlobalEnum::DeviceType type)
+{
+    m_deviceType = int(type);
+}
+
+void Drume_Core_SerialPort::sendDatatoDevice(void *parameters)
+{
+    if (!parameters)
+        return;
+    model_Protocoldata cmd = *static_cast<model_Protocoldata *>(parameters);
+    const QByteArray frame = produceCmds(cmd);
+    sendComData(frame);
+    qDebug() << "Send data:" << wirebay::textOf(frame.left(19));
+}
+
+void Drume_Core_SerialPort::sendDatatoDeviceByFeatures(void *parameters)
+{
+    sendDatatoDevice(parameters);
+}
+
+void Drume_Core_SerialPort::sendDatatoDeviceForSysPlan(void *) {}
+
+void Drume_Core_SerialPort::sendComData(QByteArray frame)
+{
+    if (!m_serialPort->isOpen())
+        return;
+    const qint64 written = m_serialPort->write(frame);
+    if (written == frame.size()) {
+        qDebug() << "Send successful";
+        Toolbin::writeLog(QStringLiteral("Send successful:") + wirebay::textOf(frame));
+    } else if (written == -1) {
+        qDebug() << "Send failed";
+    }
+}
+
+void Drume_Core_SerialPort::readPendingDatagrams()
+{
+    while (m_serialPort->bytesAvailable() > 0) {
+        const QByteArray data = m_serialPort->readAll();
+        if (data.isEmpty())
+            break;
+        qDebug() << "readPendingDatagrams() f_CheckMainCoreState()" << m_serialPort->portName();
+        QMutexLocker l(&m_bufferMutex);
+        m_recvBuffer.append(data);
+    }
+}
+
+void Drume_Core_SerialPort::handleError(QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::ResourceError && m_serialPort->isOpen())
+        closeSerialPort();
+}
+
+QByteArray Drume_Core_SerialPort::getBuffData(ushort n)
+{
+    QMutexLocker l(&m_bufferMutex);
+    return m_recvBuffer.left(n);
+}
+
+QByteArray Drume_Core_SerialPort::takeBuffData(ushort n)
+{
+    QMutexLocker l(&m_bufferMutex);
+    const QByteArray head = m_recvBuffer.left(n);
+    m_recvBuffer.remove(0, head.size());
+    return head;
+}
+
+void Drume_Core_SerialPort::appendBuffData(QByteArray data)
+{
+    QMutexLocker l(&m_bufferMutex);
+    m_recvBuffer.append(data);
+}
+
+void Drume_Core_SerialPort::setDealFlag(bool flag)
+{
+    QMutexLocker l(&m_dealMutex);
+    m_bDealFlag = flag;
+}
+
+void Drume_Core_SerialPort::td_dealDataFunc()
+{
+    m_bDealStopped = false;
+    while (m_bDealFlag) {
+        QThread::msleep(ulong(dealTickMs()));
+        QByteArray data = getBuffData(1024);
+        if (data.size() < kHeaderSize)
+            continue;
+        if (!isFindStdCmdPreFlag(data))
+            continue;
+        data = getBuffData(1024);
+        if (data.size() < kHeaderSize)
+            continue;
+        checkCMD(data);
+    }
+    m_bDealStopped = true;
+}
+
+bool Drume_Core_SerialPort::isFindStdCmdPreFlag(QByteArray data)
+{
+    const int at = data.indexOf(QByteArray("\xF1\x1F", 2));
+    if (at < 0) {
+        // Keep a trailing F1: its 1F may still be on the way.
+        int drop = data.size();
+        if (drop > 0 && quint8(data.at(drop - 1)) == 0xF1)
+            --drop;
+        takeBuffData(ushort(drop));
+        return false;
+    }
+    if (at > 0)
+        takeBuffData(ushort(at));
+    return true;
+}
+
+void Drume_Core_SerialPort::stampReply(model_Protocoldata &reply) const
+{
+    reply.SourceName = m_portName;
+    reply.SourceKind = 1;
+    reply.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
+}
+
+bool Drume_Core_SerialPort::checkCMD(QByteArray data)
+{
+    if (data.size() < kHeaderSize)
+        return false;
+    model_Protocoldata reply;
+    if (!getArrayData(data.left(kHeaderSize), &reply)) {
+        takeBuffData(1);
+        return false;
+    }
+    takeBuffData(kHeaderSize);
+    const bool ok = checkBlock(reply, reply.BinDataLen);
+    if (!ok)
+        qDebug() << "Recv data:" << QString::fromLatin1(data.left(kHeaderSize).toHex()) << "CheckBlock default:";
+    return ok;
+}
+
+bool Drume_Core_SerialPort::checkBlock(model_Protocoldata parameters, ushort len)
+{
+    if (len == 0) {
+        stampReply(parameters);
+        parameters.arryDatablock.clear();
+        addToReceivedQueue(parameters);
+        return true;
+    }
+    // A header whose block is missing or fails its sum is dropped: the send worker's
+    // time-out and resend take over, as with the ASCII serial link.
+    int polls = 0;
+    while (getBuffData(len).size() < len) {
+        if (++polls >= kBlockPolls)
+            return false;
+        QThread::msleep(ulong(blockPollMs()));
+    }
+    const QByteArray block = takeBuffData(len);
+    if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
+        return false;
+    stampReply(parameters);
+    parameters.arryDatablock = block.left(len - 1);
+    addToReceivedQueue(parameters);
+    return true;
+}
+
+bool Drume_Core_SerialPort::getArrayData(QByteArray data, model_Protocoldata *parameters)
+{
+    if (data.size() < kHeaderSize)
+        return false;
+    const auto b = [&data](int i) { return uchar(data.at(i)); };
+    if (wirebay::sum8(data, 0, 15) != b(15))
+        return false;
+    model_Protocoldata r;
+    r.BinRecvHead = Toolbin::combineTwoByte(b(1), b(0));
+    r.SN = b(2);
+    r.BinByte3 = b(3);
+    r.BinWord4 = Toolbin::combineTwoByte(b(5), b(4));
+    r.BinWord6 = Toolbin::combineTwoByte(b(7), b(6));
+    r.BinDataLen = Toolbin::combineTwoByte(b(9), b(8));
+    r.CMD = b(10);
+    r.DAT1 = b(11);
+    r.DAT2 = b(12);
+    r.DAT3 = b(13);
+    r.DAT4 = b(14);
+    r.CHKSUM = b(15);
+    if (parameters)
+        *parameters = r;
+    return true;
+}
+
+QByteArray Drume_Core_SerialPort::produceCmds(model_Protocoldata parameters)
+{
+    parameters.BinDataLen = quint16(parameters.arryDatablock.size() & 0xFFFF);
+    QByteArray frame;
+    putWord(frame, parameters.BinSendHead);
+    frame.append(char(parameters.SN));
+    frame.append(char(parameters.BinByte3));
+    putWord(frame, parameters.BinWord4);
+    putWord(frame, parameters.BinWord6);
+    putWord(frame, parameters.BinDataLen);
+    frame.append(char(parameters.CMD));
+    frame.append(char(parameters.DAT1));
+    frame.append(char(parameters.DAT2));
+    frame.append(char(parameters.DAT3));
+    frame.append(char(parameters.DAT4));
+    parameters.CHKSUM = wirebay::sum8(frame);
+    frame.append(char(parameters.CHKSUM));
+    if (parameters.BinDataLen != 0)
+        frame.append(parameters.arryDatablock);
+    return frame;
+}
+
+void Drume_Core_SerialPort::addToReceivedQueue(model_Protocoldata parameters)
+{
+    wirebay::handOff(parameters);
+}
+
+void Drume_Core_SerialPort::setRetFlagStatus(bool flag)
+{
+    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+    biz_CMDSWork::bRetFlag = flag;
+}

@@ -1,0 +1,8 @@
+#include "icorebase.h"
+
+ICoreBase::ICoreBase()
+    : QObject(nullptr)
+{
+}
+
+ICoreBase::~ICoreBase() = default;
