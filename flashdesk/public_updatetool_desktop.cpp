@@ -6,6 +6,7 @@
 #include "uiprocmain_updatetool_desktop.h"
 #include "uiproc_supplierset_desktop.h"
 #include "uiproclogosetting_desktop.h"
+#include "uiprocupdateh264_desktop.h"
 #include "uiprocstillsetting_desktop.h"
 #include "uiproeffectsetting_desktop.h"
 
@@ -26,6 +27,7 @@ void public_updatetool_Desktop::initRegisterType_UpdateTool_Desktop()
     qmlRegisterType<UiprocLogoSetting_Desktop>("updatetool.logoSet", 1, 0, "UiprocLogoSet");
     qmlRegisterType<Uiproc_OSDSet_Desktop>("updatetool.osdSet", 1, 0, "UiprocOSDSet");
     qmlRegisterType<uiproEffectsetting_desktop>("updatetool.effectSet", 1, 0, "UiprocEffectSet");
+    qmlRegisterType<UiprocUpdateH264_Desktop>("updatetool.updateh264", 1, 0, "UiprocUpdateH264");
     qmlRegisterType<Uiproc_Supplierset_Desktop>("updatetool.supplierset", 1, 0, "UiprocSupplierset");
 }
 
