@@ -4,6 +4,7 @@
 #include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiprocconfig_updatetool_desktop.h"
 #include "uiprocmain_updatetool_desktop.h"
+#include "uiproctaskdeal_updatetool_desktop.h"
 #include "uiproc_supplierset_desktop.h"
 #include "uiproclogosetting_desktop.h"
 #include "uiprocupdateh264_desktop.h"
@@ -21,6 +22,7 @@ QTranslator public_updatetool_Desktop::qtTranslator;
 void public_updatetool_Desktop::initRegisterType_UpdateTool_Desktop()
 {
     qmlRegisterType<uiprocbasefunction_updatetool_desktop>("updatetool.uiproBasefunction", 1, 0, "Basefunction");
+    qmlRegisterType<UiprocTaskDeal_UpdateTool_Desktop>("updatetool.uiprotaskdeal", 1, 0, "Taskdeal");
     qmlRegisterType<UiprocMain_UpdateTool_Desktop>("updatetool.uipromain", 1, 0, "Procmain");
     qmlRegisterType<UiprocConfig_UpdateTool_Desktop>("updatetool.uiproConfig", 1, 0, "ProcConfig");
     qmlRegisterType<UiprocStillSetting_Desktop>("updatetool.stillSet", 1, 0, "UiprocStillSet");
@@ -51,7 +53,6 @@ int public_updatetool_Desktop::switchLanguage()
         state = 1;
     }
     // Installing again makes the application announce the language change.
-    QCoreApplication::removeTranslator(&qtTranslator);
     QCoreApplication::installTranslator(&qtTranslator);
     return state;
 }

@@ -1,0 +1,582 @@
+// Whole firmware updates through the real queue workers and links, against an emulated
+// device over UDP on 127.0.0.1 and over a pseudo-terminal.
+#include "biz_cmdswork.h"
+#include "debugcapture.h"
+#include "deviceemulator.h"
+#include "enginefile.h"
+#include "fakelink.h"
+#include "firmwaredevice.h"
+#include "icorebase.h"
+#include "tempworkdir.h"
+#include "timingpolicy.h"
+#include "uiprocbasefunction_updatetool_desktop.h"
+#include "uiprocmain_updatetool_desktop.h"
+#include "uiproctaskdeal_updatetool_desktop.h"
+#include "waitfor.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+using Task = UiprocTaskDeal_UpdateTool_Desktop;
+using testsupport::DeviceEmulator;
+using testsupport::EmuRequest;
+using testsupport::FirmwareDevice;
+
+namespace {
+
+const int kCmdTimeout = 300;
+
+// Everything the engine reports, in the order it was emitted.
+class Recorder
+{
+public:
+    explicit Recorder(Task *task)
+    {
+        auto add = [this](const QString &e) {
+            QMutexLocker l(&m_lock);
+            m_events << e;
+        };
+        QObject::connect(task, &Task::sendUpdateCurChipNum, task, [add](int i) { add(QStringLiteral("chip %1").arg(i)); },
+                         Qt::DirectConnection);
+        QObject::connect(task, &Task::sendUpdateState, task,
+                         [add](int i, const QString &s, int t) { add(QStringLiteral("state %1 %2 %3").arg(i).arg(s).arg(t)); },
+                         Qt::DirectConnection);
+        QObject::connect(task, &Task::sendUpdateDone, task, [add] { add(QStringLiteral("done")); }, Qt::DirectConnection);
+        QObject::connect(task, &Task::sendUpdateFail, task, [add](const QString &m) { add(QStringLiteral("fail ") + m); },
+                         Qt::DirectConnection);
+        QObject::connect(task, &Task::sendUpdateConnectState, task,
+                         [add](bool s) { add(QStringLiteral("connect %1").arg(s ? "true" : "false")); },
+                         Qt::DirectConnection);
+        QObject::connect(task, &Task::sendUpdateProcessValue, task, [this](double v) {
+            QMutexLocker l(&m_lock);
+            m_progress << v;
+        }, Qt::DirectConnection);
+        QObject::connect(task, &Task::sendUpdateAllProcessValue, task, [this](double v) {
+            QMutexLocker l(&m_lock);
+            m_overall << v;
+        }, Qt::DirectConnection);
+        QObject::connect(task, &Task::sendUpdateLog, task, [this](const QString &line) {
+            QMutexLocker l(&m_lock);
+            const int at = line.indexOf(QLatin1String("-----"));
+            m_logs << line.mid(at + 5);
+        }, Qt::DirectConnection);
+    }
+    QStringList events() const { QMutexLocker l(&m_lock); return m_events; }
+    QStringList logs() const { QMutexLocker l(&m_lock); return m_logs; }
+    QList<double> progress() const { QMutexLocker l(&m_lock); return m_progress; }
+    QList<double> overall() const { QMutexLocker l(&m_lock); return m_overall; }
+    // The update ended: its report and the closing of the link are in.
+    bool finished() const
+    {
+        const QStringList e = events();
+        return !e.isEmpty() && e.last().startsWith(QLatin1String("connect"))
+            && (e.contains(QStringLiteral("done")) || e.filter(QStringLiteral("fail ")).size() > 0);
+    }
+
+private:
+    mutable QMutex m_lock;
+    QStringList m_events;
+    QStringList m_logs;
+    QList<double> m_progress;
+    QList<double> m_overall;
+};
+
+// The blocks a section is cut into, each with its sum byte.
+QList<QByteArray> blocksOf(const QByteArray &section, int blockSize)
+{
+    QList<QByteArray> out;
+    for (int at = 0; at < section.size(); at += blockSize) {
+        QByteArray b = section.mid(at, blockSize);
+        b.append(QByteArray(blockSize - b.size(), '\0'));
+        out << testsupport::emu::block(b);
+    }
+    return out;
+}
+
+QString requestText(const EmuRequest &r)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(r.cmd, 2, 16, QLatin1Char('0'))
+        .arg(r.dat1, 2, 16, QLatin1Char('0'))
+        .arg(r.dat2, 2, 16, QLatin1Char('0'))
+        .arg(r.dat3, 2, 16, QLatin1Char('0'))
+        .arg(r.dat4, 2, 16, QLatin1Char('0'));
+}
+
+QStringList requestTexts(const QList<FirmwareDevice::Seen> &seen)
+{
+    QStringList out;
+    for (const FirmwareDevice::Seen &s : seen)
+        out << requestText(s.request);
+    return out;
+}
+
+// Distinct sends of one command by the engine (the queue's own resend repeats the sequence number).
+int engineSends(const QList<FirmwareDevice::Seen> &seen, quint8 dat1, quint8 packet)
+{
+    std::set<int> sns;
+    for (const FirmwareDevice::Seen &s : seen)
+        if (s.request.cmd == 0x9A && s.request.dat1 == dat1 && s.request.dat3 == packet)
+            sns.insert(s.request.sn);
+    return int(sns.size());
+}
+
+} // namespace
+
+class TstUpdateE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void wholeUpdate_data();
+    void wholeUpdate();
+    void singleSection_data();
+    void singleSection();
+    void unansweredWriteFails_data();
+    void unansweredWriteFails();
+    void deviceDropsOffAndComesBack_data();
+    void deviceDropsOffAndComesBack();
+    void stopAndBreak_data();
+    void stopAndBreak();
+    void failedMiddleSectionFailsTheUpdate();
+    void identityAndVersions();
+
+private:
+    bool openLink(const QString &kind);
+    void loadFile(const EngineFile &file);
+    std::unique_ptr<DeviceEmulator> m_emu;
+    FirmwareDevice *m_dev = nullptr;
+    std::unique_ptr<testsupport::TempWorkDir> m_dir;
+    UiprocMain_UpdateTool_Desktop *m_main = nullptr;
+};
+
+void TstUpdateE2E::initTestCase()
+{
+    UiprocMain_UpdateTool_Desktop::init_UiprocMain(NETWORK);
+    QVERIFY(UiprocMain_UpdateTool_Desktop::biz_cmdswork);
+    m_main = new UiprocMain_UpdateTool_Desktop;
+}
+
+void TstUpdateE2E::cleanupTestCase()
+{
+    delete m_main;
+    m_main = nullptr;
+    UiprocMain_UpdateTool_Desktop::biz_cmdswork->stopWorkers();
+}
+
+void TstUpdateE2E::init()
+{
+    TimingPolicy::reset();
+    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), kCmdTimeout);
+    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), kCmdTimeout);
+    TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 150);
+    // As in the product, a resend is queued after the queue has given the last send up.
+    TimingPolicy::set(QStringLiteral("update.reopenWait"), 200);
+    TimingPolicy::set(QStringLiteral("update.resendWait"), 50);
+    TimingPolicy::set(QStringLiteral("update.breakReportWait"), 20);
+    TimingPolicy::set(QStringLiteral("update.queryTimeout"), kCmdTimeout);
+    m_dir.reset(new testsupport::TempWorkDir);
+    m_dev = new FirmwareDevice;
+}
+
+void TstUpdateE2E::cleanup()
+{
+    // Let the last command settle before the device goes away.
+    testsupport::waitFor([] {
+        QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+        return biz_CMDSWork::queueHexCmd.isEmpty();
+    }, 5000);
+    m_emu.reset();
+    // Nothing of this case may hold the next one up.
+    UiprocMain_UpdateTool_Desktop::biz_cmdswork->clearQueue();
+    delete m_dev;
+    m_dev = nullptr;
+    m_dir.reset();
+    TimingPolicy::reset();
+}
+
+bool TstUpdateE2E::openLink(const QString &kind)
+{
+    if (kind == QLatin1String("udp")) {
+        auto *udp = new testsupport::UdpDevice;
+        m_emu.reset(udp);
+        if (!udp->isValid())
+            return false;
+        m_dev->attach(*udp);
+        m_main->initNETWORK();
+        if (!m_main->setDeviceIp(QStringLiteral("127.0.0.1")))
+            return false;
+        UiprocMain_UpdateTool_Desktop::icore->setPort(udp->port());
+        return true;
+    }
+    auto *pty = new testsupport::PtyDevice;
+    m_emu.reset(pty);
+    if (!pty->isValid())
+        return false;
+    m_dev->attach(*pty);
+    m_main->initSERIAL();
+    return m_main->openCom(pty->portName(), 115200);
+}
+
+void TstUpdateE2E::loadFile(const EngineFile &file)
+{
+    const QString path = m_dir->filePath(QStringLiteral("update.bin"));
+    QVERIFY(file.write(path));
+    uiprocbasefunction_updatetool_desktop files;
+    files.refreshFileData(path);
+}
+
+void TstUpdateE2E::wholeUpdate_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("udp") << "udp";
+    QTest::newRow("pty") << "pty";
+}
+
+void TstUpdateE2E::wholeUpdate()
+{
+    QFETCH(QString, link);
+    QVERIFY(openLink(link));
+    const QByteArray mcu = EngineFile::pattern(1000, 3);
+    const QByteArray fpga = EngineFile::pattern(5000, 5);
+    EngineFile file;
+    file.add(0, "mcu.bin", 16, mcu).add(1, "fpga.bin", 0x20, fpga);
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateManyChip(QStringLiteral("0_1"), 2));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
+
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Success 1", "done",
+                                        "connect false"}));
+    const QList<FirmwareDevice::Seen> seen = m_dev->seen();
+    QCOMPARE(requestTexts(seen), (QStringList{"9a/a1/10/00/00", "9a/20/10/00/00", "9a/a0/10/00/00", "9a/a0/10/01/00",
+                                              "9a/a3/20/00/00", "9a/a2/20/00/00", "9a/a2/20/01/00"}));
+    // The boot loader gets its pause before the first block.
+    QVERIFY(seen.at(2).atMs - seen.at(1).atMs >= 150);
+
+    // The exact bytes on the wire: frames, and blocks padded with zeros, each with its sum.
+    const QList<QByteArray> mcuBlocks = blocksOf(file.section(0, "mcu.bin", 16, mcu), 1024);
+    const QList<QByteArray> fpgaBlocks = blocksOf(file.section(1, "fpga.bin", 0x20, fpga), 4096);
+    QCOMPARE(mcuBlocks.size(), 2);
+    QCOMPARE(fpgaBlocks.size(), 2);
+    QVERIFY(mcuBlocks.at(1).mid(104, 920) == QByteArray(920, '\0'));
+    const QList<QByteArray> blocks{QByteArray(), QByteArray(), mcuBlocks.at(0), mcuBlocks.at(1), QByteArray(),
+                                   fpgaBlocks.at(0), fpgaBlocks.at(1)};
+    QByteArray expected;
+    for (int i = 0; i < seen.size(); ++i) {
+        const EmuRequest &r = seen.at(i).request;
+        expected += testsupport::emu::asciiRequest(0, r.sn, r.cmd, r.dat1, r.dat2, r.dat3, r.dat4) + blocks.at(i);
+    }
+    QVERIFY(testsupport::waitFor([&] { return m_emu->received().size() >= expected.size(); }, 5000));
+    QCOMPARE(m_emu->received().size(), expected.size());
+    QVERIFY(m_emu->received() == expected);
+
+    // Progress stays within 0..1 and reaches the end of each section.
+    for (double v : rec.progress())
+        QVERIFY(v >= 0.0 && v <= 1.0);
+    for (double v : rec.overall())
+        QVERIFY(v >= 0.0 && v <= 1.0);
+    QCOMPARE(rec.progress().first(), 0.0);
+    const QList<double> overall = rec.overall();
+    for (int i = 1; i < overall.size(); ++i)
+        QVERIFY(overall.at(i) >= overall.at(i - 1));
+
+    const QStringList logs = rec.logs();
+    QVERIFY(logs.contains(QStringLiteral("(mcu.bin_ID=16)  Update State is Start")));
+    QVERIFY(logs.contains(QStringLiteral("(mcu.bin_ID=16)  Update State is Success")));
+    QVERIFY(logs.contains(QStringLiteral("(fpga.bin_ID=32)  Update State is Success")));
+    const QString sentBoot = task.produceCmds(true, [&] {
+        model_Protocoldata c;
+        c.SN = seen.at(1).request.sn;
+        c.CMD = 0x9A;
+        c.DAT1 = 0x20;
+        c.DAT2 = 0x10;
+        return c;
+    }());
+    QVERIFY2(logs.contains(QStringLiteral("Send Goto Bootloader Cmd(%1)Ok!").arg(sentBoot)), qPrintable(logs.join('\n')));
+    QCOMPARE(logs.filter(QRegularExpression(QStringLiteral("^Send Read MCU BlockSize Cmd\\(<T00..9AA1100000..>\\) Ok!$"))).size(), 1);
+    QCOMPARE(logs.filter(QStringLiteral("Recv Goto Bootloader Cmd(<F")).size(), 1);
+    QCOMPARE(logs.filter(QStringLiteral("Send Write Data Cmd(<T")).size(), 4);
+    QCOMPARE(logs.filter(QStringLiteral("Recv Write Data Cmd(<F")).size(), 4);
+    QCOMPARE(logs.filter(QStringLiteral("Recv Read FPGA BlockSize Cmd(<F")).size(), 1);
+}
+
+void TstUpdateE2E::singleSection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<bool>("pebro");
+    QTest::addColumn<int>("sizeIndex"); // -1: FF FF FF reply
+    QTest::addColumn<int>("payload");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("wireAddress");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("block size 0 skips") << 1 << 0x21 << false << 0 << 300 << "NS Skip" << 0x21 << 0 << "done";
+    QTest::newRow("exact multiple, no padded block") << 1 << 0x21 << false << 3 << 3 * 512 - 128 << "Success" << 0x21
+                                                     << 3 << "done";
+    QTest::newRow("empty payload is one padded block") << 4 << 0x07 << false << 2 << 0 << "Success" << 0x07 << 1
+                                                       << "done";
+    QTest::newRow("pebro MCU at 30 is written at 10") << 0 << 30 << true << 1 << 100 << "Success" << 10 << 2 << "done";
+    QTest::newRow("pebro flag leaves chip sections") << 2 << 30 << true << 5 << 100 << "Success" << 30 << 1 << "done";
+    QTest::newRow("FF FF FF block size times out") << 1 << 0x21 << false << -1 << 300 << "Fail" << 0x21 << 0
+                                                   << "fail Update Fail";
+}
+
+void TstUpdateE2E::singleSection()
+{
+    QFETCH(int, kind);
+    QFETCH(int, address);
+    QFETCH(bool, pebro);
+    QFETCH(int, sizeIndex);
+    QFETCH(int, payload);
+    QFETCH(QString, state);
+    QFETCH(int, wireAddress);
+    QFETCH(int, blocks);
+    QFETCH(QString, report);
+    static const quint8 sizeCodes[7] = {0xA1, 0xA3, 0xA5, 0xA7, 0xAD, 0xA9, 0xAB};
+    static const quint8 writeCodes[7] = {0xA0, 0xA2, 0xA4, 0xA6, 0xAC, 0xA8, 0xAA};
+    m_dev->setBlockSizeIndex(sizeCodes[kind], sizeIndex);
+    QVERIFY(openLink(QStringLiteral("udp")));
+    EngineFile file;
+    file.add(kind, "one.bin", address, EngineFile::pattern(payload));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    task.f_setPebro(pebro);
+    Recorder rec(&task);
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
+    const QStringList events = rec.events();
+    QCOMPARE(events.filter(QStringLiteral("state ")), QStringList{QStringLiteral("state 0 %1 %2").arg(state).arg(
+                                                          state == "Success" ? 1 : state == "Fail" ? 2 : 8)});
+    QCOMPARE(events.at(events.size() - 2), report);
+
+    const QList<FirmwareDevice::Seen> sizeRequests = m_dev->seen(0x9A, sizeCodes[kind]);
+    QVERIFY(!sizeRequests.isEmpty());
+    QCOMPARE(int(sizeRequests.first().request.dat2), wireAddress);
+    const QList<FirmwareDevice::Seen> writes = m_dev->seen(0x9A, writeCodes[kind]);
+    QCOMPARE(writes.size(), blocks);
+    for (int i = 0; i < writes.size(); ++i) {
+        QCOMPARE(int(writes.at(i).request.dat2), wireAddress);
+        QCOMPARE(int(writes.at(i).request.dat3), i);
+    }
+    if (state == "Fail") {
+        QCOMPARE(engineSends(m_dev->seen(), sizeCodes[kind], 0), 5);
+        QCOMPARE(rec.logs().filter(QStringLiteral(" Timeout!")).size(), 1);
+    }
+}
+
+void TstUpdateE2E::unansweredWriteFails_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("udp") << "udp";
+    QTest::newRow("pty") << "pty";
+}
+
+void TstUpdateE2E::unansweredWriteFails()
+{
+    QFETCH(QString, link);
+    // Block 1 is never acknowledged.
+    m_dev->setDropRule([](const EmuRequest &r, int) { return r.cmd == 0x9A && r.dat1 == 0xA2 && r.dat3 == 1; });
+    QVERIFY(openLink(link));
+    EngineFile file;
+    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(6000));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    testsupport::DebugCapture debug;
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 30000));
+
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
+    const QList<FirmwareDevice::Seen> seen = m_dev->seen();
+    QCOMPARE(engineSends(seen, 0xA2, 0), 1);
+    QCOMPARE(engineSends(seen, 0xA2, 1), 5);
+    // Each resend follows a reopen of the link.
+    QCOMPARE(debug.count(QStringLiteral("sig_reStartCONNECT() 2 ret== true")), 4);
+    const QStringList timeouts = rec.logs().filter(QStringLiteral(" Timeout!"));
+    QCOMPARE(timeouts.size(), 1);
+    // The line names the last command sent: the fifth send of block 1.
+    int lastSn = -1;
+    for (const FirmwareDevice::Seen &s : seen)
+        if (s.request.dat1 == 0xA2 && s.request.dat3 == 1)
+            lastSn = s.request.sn;
+    model_Protocoldata last;
+    last.SN = quint8(lastSn);
+    last.CMD = 0x9A;
+    last.DAT1 = 0xA2;
+    last.DAT2 = 0x20;
+    last.DAT3 = 1;
+    QCOMPARE(timeouts.first(), QStringLiteral("Cmd(%1) Timeout!").arg(Task::produceCmds(true, last)));
+}
+
+void TstUpdateE2E::deviceDropsOffAndComesBack_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("udp") << "udp";
+    QTest::newRow("pty") << "pty";
+}
+
+void TstUpdateE2E::deviceDropsOffAndComesBack()
+{
+    QFETCH(QString, link);
+    // Once block 1 arrives, the device is gone for the next three requests of any kind.
+    auto gone = std::make_shared<int>(-1);
+    m_dev->setDropRule([gone](const EmuRequest &r, int index) {
+        if (*gone < 0 && r.dat1 == 0xA2 && r.dat3 == 1)
+            *gone = index;
+        return *gone >= 0 && index < *gone + 3;
+    });
+    QVERIFY(openLink(link));
+    const QByteArray payload = EngineFile::pattern(3 * 4096);
+    EngineFile file;
+    file.add(1, "fpga.bin", 0x20, payload);
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    testsupport::DebugCapture debug;
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 30000));
+
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
+    QVERIFY(debug.count(QStringLiteral("sig_reStartCONNECT() 2 ret== true")) >= 1);
+    // Every block reached the device and was acknowledged in order (a block whose answer
+    // came after its watchdog fired is written again).
+    QList<int> acked;
+    for (const FirmwareDevice::Seen &s : m_dev->seen(0x9A, 0xA2))
+        if (s.answered && (acked.isEmpty() || acked.last() != s.request.dat3))
+            acked << s.request.dat3;
+    QCOMPARE(acked, (QList<int>{0, 1, 2, 3}));
+}
+
+void TstUpdateE2E::stopAndBreak_data()
+{
+    QTest::addColumn<bool>("breakIt");
+    QTest::newRow("stop") << false;
+    QTest::newRow("break") << true;
+}
+
+void TstUpdateE2E::stopAndBreak()
+{
+    QFETCH(bool, breakIt);
+    // Block 2 waits for the test: acknowledged after a stop, never after a break.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    m_dev->setDropRule([release](const EmuRequest &r, int) {
+        return r.dat1 == 0xA2 && r.dat3 == 2 && !release->load();
+    });
+    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 2000);
+    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 2000);
+    TimingPolicy::set(QStringLiteral("update.reopenWait"), 10);
+    QVERIFY(openLink(QStringLiteral("udp")));
+    EngineFile file;
+    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(5 * 4096));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return !m_dev->seen(0x9A, 0xA2).isEmpty() && m_dev->seen(0x9A, 0xA2).last().request.dat3 == 2; }, 10000));
+    // One update at a time.
+    QVERIFY(!task.f_updateOneChip(0));
+    QVERIFY(!task.f_updateManyChip(QStringLiteral("all"), 0));
+    if (breakIt) {
+        task.f_breakUpdate();
+        QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 10000));
+        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Termination 7", "fail Termination", "connect false"}));
+        QCOMPARE(engineSends(m_dev->seen(), 0xA2, 2), 1);
+    } else {
+        task.f_stopUpdate();
+        release->store(true);
+        QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
+        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Stop 9", "fail Stop", "connect false"}));
+        QCOMPARE(m_dev->seen(0x9A, 0xA2).last().request.dat3, quint8(5));
+    }
+}
+
+void TstUpdateE2E::failedMiddleSectionFailsTheUpdate()
+{
+    // Section 1 is never written: every write to address 0x31 goes unanswered.
+    m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat2 == 0x31; });
+    QVERIFY(openLink(QStringLiteral("udp")));
+    EngineFile file;
+    file.add(1, "a.bin", 0x30, EngineFile::pattern(200))
+        .add(1, "b.bin", 0x31, EngineFile::pattern(200))
+        .add(1, "c.bin", 0x32, EngineFile::pattern(200));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateManyChip(QStringLiteral("all"), 1000));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 30000));
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Fail 2", "chip 2",
+                                        "state 2 Success 1", "fail Update Fail", "connect false"}));
+}
+
+void TstUpdateE2E::identityAndVersions()
+{
+    m_dev->setDeviceType(0x280000);
+    m_dev->setSerial(0x0A, 0x3F);
+    m_dev->setVersion(0xB1, 0x10, 0x0102);
+    m_dev->setVersion(0xB3, 0x20, 0x0A0F);
+    m_dev->setReplyAddress(1); // answers from another address are not ours
+    QVERIFY(openLink(QStringLiteral("udp")));
+    EngineFile file;
+    file.add(0, "mcu.bin", 0x10, EngineFile::pattern(10))
+        .add(1, "fpga.bin", 0x20, EngineFile::pattern(10))
+        .add(2, "video.bin", 0x40, EngineFile::pattern(10));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    QSignalSpy type(&task, &Task::sendDeviceType);
+    QSignalSpy name(&task, &Task::sendUpdateDeviceName);
+    QSignalSpy notJuvra(&task, &Task::sendNotJUVRA);
+    QSignalSpy sn(&task, &Task::sendUpdateDeviceSN);
+    QSignalSpy hw(&task, &Task::sendHardwareVersion);
+    QSignalSpy ver(&task, &Task::sendUpdateVersion);
+
+    task.f_getOldVerSion();
+    QVERIFY(testsupport::waitFor([&] { return m_dev->seen().size() == 4; }, 10000));
+    m_dev->setReplyAddress(0);
+    task.f_getOldVerSion();
+    QVERIFY(testsupport::waitFor([&] { return ver.count() >= 3 && sn.count() >= 1; }, 10000));
+    QCOMPARE(type.count(), 1);
+    QCOMPARE(type.at(0).at(0).toInt(), 0x280000);
+    QCOMPARE(name.count(), 1);
+    QCOMPARE(name.at(0).at(0).toString(), QStringLiteral("HALVOJUVRA"));
+    QCOMPARE(notJuvra.count(), 0);
+    QCOMPARE(hw.count(), 1);
+    QCOMPARE(hw.at(0).at(0).toInt(), 0);
+    QCOMPARE(sn.count(), 1);
+    QCOMPARE(sn.at(0).at(0).toString(), QStringLiteral("0a3f"));
+    QCOMPARE(ver.count(), 3);
+    QMap<int, QString> versions;
+    for (const QList<QVariant> &v : ver)
+        versions[v.at(0).toInt()] = v.at(1).toString();
+    QCOMPARE(versions.value(0), QStringLiteral("1.02"));
+    QCOMPARE(versions.value(1), QStringLiteral("10.15"));
+    QCOMPARE(versions.value(2), QStringLiteral("-.-"));
+}
+
+QTEST_GUILESS_MAIN(TstUpdateE2E)
+#include "tst_update_e2e.moc"
