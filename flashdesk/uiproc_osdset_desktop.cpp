@@ -299,18 +299,19 @@ void Uiproc_OSDSet_Desktop::setApplyOsd(QJsonObject json_Data)
     m_applyRunning = true;
     m_applyClock.start();
     m_applyThread = std::thread([this, json_Data]() {
-        td_setApplyOsd(json_Data);
-        m_applyRunning = false;
+        const QString failure = td_setApplyOsd(json_Data);
+        m_applyRunning = false; // before the message, so that the page may apply again at once
+        if (!failure.isEmpty())
+            QMetaObject::invokeMethod(this, [this, failure]() { emit sendMsg(failure); }, Qt::QueuedConnection);
     });
 }
 
-void Uiproc_OSDSet_Desktop::td_setApplyOsd(QJsonObject json_Data)
+QString Uiproc_OSDSet_Desktop::td_setApplyOsd(QJsonObject json_Data)
 {
     const Rendered r = renderOsd(json_Data);
     if (!r.ok) {
         m_applyPhase = ApplyIdle;
-        QMetaObject::invokeMethod(this, [this]() { emit sendMsg(tr("The OSD is too large.")); }, Qt::QueuedConnection);
-        return;
+        return tr("The OSD is too large.");
     }
     // Counting starts with the acknowledgement of this parameter record, so row
     // acknowledgements still arriving from an earlier apply are not counted.
@@ -325,6 +326,7 @@ void Uiproc_OSDSet_Desktop::td_setApplyOsd(QJsonObject json_Data)
         m_dalUpdateTool.setOSDData(r.rows.mid(y * rowSize, rowSize), 300);
         std::this_thread::sleep_for(std::chrono::milliseconds(interval));
     }
+    return QString();
 }
 
 void Uiproc_OSDSet_Desktop::saveOsdtoDevice(int index)

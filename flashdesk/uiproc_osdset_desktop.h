@@ -79,7 +79,8 @@ public:
     Q_INVOKABLE bool saveConfigFile(QString fileName, QJsonObject jsonObject);
     Q_INVOKABLE bool loadConfigFile(QString fileName);
 
-    void td_setApplyOsd(QJsonObject json_Data);
+    // The apply's body; returns the failure message, or an empty text.
+    QString td_setApplyOsd(QJsonObject json_Data);
     QFont getFont(int line, QJsonObject settings);
     QString f_getParamStr(ENUM_PARAM param);
     void initJson();

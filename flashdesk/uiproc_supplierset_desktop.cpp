@@ -57,8 +57,10 @@ void Uiproc_Supplierset_Desktop::refreshFileData(int supplierIndex, int fileInde
     waitForTransfer();
     m_running = true;
     m_thread = std::thread([this, supplierIndex, fileIndex, fileName, strUrl]() {
-        td_writeData(supplierIndex, fileIndex, fileName, strUrl);
-        m_running = false;
+        const QString failure = td_writeData(supplierIndex, fileIndex, fileName, strUrl);
+        m_running = false; // before the message, so that the page may start again at once
+        if (!failure.isEmpty())
+            message(failure);
     });
 }
 
@@ -71,16 +73,15 @@ void Uiproc_Supplierset_Desktop::message(const QString &text)
     QMetaObject::invokeMethod(this, [this, text]() { emit sendMsg(text); }, Qt::QueuedConnection);
 }
 
-void Uiproc_Supplierset_Desktop::td_writeData(int supplierIndex, int fileIndex, QString fileName, QString strUrl)
+QString Uiproc_Supplierset_Desktop::td_writeData(int supplierIndex, int fileIndex, QString fileName, QString strUrl)
 {
     // The whole file is read before anything is queued, so an unreadable file sends nothing.
     QList<QByteArray> chunks;
-    if (!readChunks(strUrl, chunks)) {
-        message(tr("Open supplier file failed!"));
-        return;
-    }
+    if (!readChunks(strUrl, chunks))
+        return tr("Open supplier file failed!");
     setFileNameData(supplierIndex, fileIndex, fileName);
     queueChunks(chunks);
+    return QString();
 }
 
 bool Uiproc_Supplierset_Desktop::readChunks(const QString &path, QList<QByteArray> &chunks)

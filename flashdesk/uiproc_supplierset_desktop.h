@@ -28,7 +28,8 @@ public:
     // message, while an earlier transfer is still being queued.
     Q_INVOKABLE void refreshFileData(int supplierIndex, int fileIndex, QString fileName, QString strUrl);
 
-    void td_writeData(int supplierIndex, int fileIndex, QString fileName, QString strUrl);
+    // The transfer's body; returns the failure message, or an empty text.
+    QString td_writeData(int supplierIndex, int fileIndex, QString fileName, QString strUrl);
     void setFileNameData(int supplierIndex, int fileIndex, QString fileName);
     // Reads the whole file first; false, with nothing queued, when it cannot be read.
     bool setFileContentData(QString strUrl);

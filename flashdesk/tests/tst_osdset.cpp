@@ -231,6 +231,16 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(!osd.saveToComputer(dir.filePath("OSD_001.bin"), s));
         QVERIFY(!QFile::exists(dir.filePath("OSD_001.bin")));
+
+        // An apply says so and sends nothing; the next apply is taken at once.
+        QSignalSpy msg(&osd, &Uiproc_OSDSet_Desktop::sendMsg);
+        osd.setApplyOsd(s);
+        QVERIFY(msg.wait(5000));
+        QCOMPARE(msg.at(0).at(0).toString(), QString("The OSD is too large."));
+        QVERIFY(queuedCommands().isEmpty());
+        osd.setApplyOsd(s);
+        QVERIFY(msg.wait(5000));
+        QCOMPARE(msg.at(1).at(0).toString(), QString("The OSD is too large."));
     }
 
     void osdFileMatchesApplyAndReplacesOldFile()
