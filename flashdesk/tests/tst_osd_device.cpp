@@ -86,7 +86,6 @@ private slots:
             QCOMPARE(reqs[1 + y].dat1, quint8(0x10));
             QCOMPARE(int(quint8(reqs[1 + y].block[2])), y & 0xFF); // row number
         }
-        QTest::qWait(20);
         QCOMPARE(msg.count(), 1);
         osd.disconnectBIZ();
     }

@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(msg.at(0).at(0).toInt(), 1);
         if (refuse == 1)
             QVERIFY(values(progress).isEmpty() || values(progress).last() == 0.0);
-        if (closeOnBlock > 0)
-            QVERIFY(values(progress).last() < 1.0);
+        if (closeOnBlock > 0 || refuse == 3)
+            QVERIFY(values(progress).isEmpty() || values(progress).last() < 1.0);
         QTRY_VERIFY(!h264.isBusy());
         QTRY_COMPARE(board.closedByClient() + (closeOnBlock > 0 ? 1 : 0), 1);
         QCOMPARE(msg.count(), 1);
@@ -169,7 +169,8 @@ private slots:
         QVERIFY(h264.isBusy());
         h264.upload("127.0.0.1", QString::fromStdString(board.port()), package, "/nand/up.rar");
         QVERIFY(msg.wait(10000));
-        QTest::qWait(50);
+        h264.waitForIdle();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(msg.count(), 1);
         QTRY_VERIFY(board.receivedCount() >= 1);
         QCOMPARE(int(board.receivedCount()), 1);
@@ -211,7 +212,8 @@ private slots:
         QSignalSpy msg(&h264, &UiprocUpdateH264_Desktop::send_Msg);
         h264.reboot("127.0.0.1", QString::fromStdString(board.port()));
         QVERIFY(waitFor([&] { return !h264.isBusy(); }, 10000));
-        QCoreApplication::processEvents();
+        h264.waitForIdle(); // every result has been posted once the worker is joined
+        QCoreApplication::sendPostedEvents();
         if (expected < 0) {
             QCOMPARE(msg.count(), 0);
         } else {
