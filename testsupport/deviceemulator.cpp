@@ -63,6 +63,8 @@ QByteArray block(const QByteArray &payload, int sumDelta)
 
 QByteArray blockOfSize(int size, quint8 seed)
 {
+    if (size <= 0)
+        return QByteArray();
     QByteArray payload;
     for (int i = 0; i < size - 1; ++i)
         payload.append(char(quint8(seed + i * 7)));
@@ -395,9 +397,11 @@ UdpDevice::UdpDevice(const QHostAddress &address)
                 QMutexLocker l(&m_peerLock);
                 m_peerIp = from.sin_addr.s_addr;
                 m_peerPort = from.sin_port;
-                m_sizes.append(int(n));
             }
             feed(buf.left(int(n)), true);
+            // Counted once its bytes are on record.
+            QMutexLocker l(&m_peerLock);
+            m_sizes.append(int(n));
         }
     });
 }

@@ -41,8 +41,8 @@ bool handedOffInline(const model_Protocoldata &p)
 
 void refuse(const char *text)
 {
-    qDebug() << text;
     Toolbin::writeLog(QString::fromLatin1(text));
+    qDebug() << text;
 }
 } // namespace
 
@@ -161,6 +161,7 @@ void core_UDP::sendDatatoDevice(void *parameters)
     if (cmd.UdpSendType == 1) {
         const QByteArray frame = produceCmds(cmd);
         sendUdpDataBroadcast(frame);
+        m_searchWindowMs = qMax(0, cmd.TimeOut);
         qDebug() << "Send data:" << wirebay::textOf(frame);
     } else if (cmd.UdpSendType == 0) {
         const QByteArray frame = produceCmds(cmd);
@@ -206,7 +207,7 @@ void core_UDP::sendUdpData(QByteArray frame)
         ip = m_deviceIP;
         port = m_port;
     }
-    m_broadcastOutstanding = false;
+    m_searchClock.invalidate();
     const QHostAddress dest(ip);
     qint64 total = 0;
     bool failed = false;
@@ -243,7 +244,8 @@ void core_UDP::sendUdpDataBroadcast(QByteArray frame)
         QMutexLocker l(&stdCMDlock);
         port = m_port;
     }
-    m_broadcastOutstanding = true;
+    m_searchClock.start();
+    m_searchWindowMs = model_Protocoldata().TimeOut;
     const qint64 r = m_udpSocket ? m_udpSocket->writeDatagram(frame, m_broadcastAddress, quint16(port)) : -1;
     if (r == frame.size()) {
         qDebug() << "Send Broadcast successful";
@@ -258,7 +260,7 @@ void core_UDP::sendUdpDataBroadcast(QByteArray frame)
 
 bool core_UDP::acceptSender(const QHostAddress &sender) const
 {
-    if (m_broadcastOutstanding)
+    if (m_searchClock.isValid() && m_searchClock.elapsed() <= m_searchWindowMs)
         return true;
     QString ip;
     {

@@ -8,6 +8,7 @@
 #include "model_protocoldata.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMutex>
 #include <QUdpSocket>
@@ -84,7 +85,9 @@ private:
     biz_CMDSWork m_bizWork;
 
     QHostAddress m_broadcastAddress{QHostAddress::Broadcast};
-    bool m_broadcastOutstanding = false; // a device search is waiting for answers from anyone
+    // A device search waits for answers from anyone for the search's reply time-out.
+    QElapsedTimer m_searchClock;
+    qint64 m_searchWindowMs = 0;
     wirebay::TaskGroup m_tasks;
 };
 

@@ -253,9 +253,9 @@ bool Drume_Core_SerialPort::checkBlock(model_Protocoldata parameters, ushort len
     // time-out and resend take over, as with the ASCII serial link.
     int polls = 0;
     while (getBuffData(len).size() < len) {
+        QThread::msleep(ulong(blockPollMs()));
         if (++polls >= kBlockPolls)
             return false;
-        QThread::msleep(ulong(blockPollMs()));
     }
     const QByteArray block = takeBuffData(len);
     if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
