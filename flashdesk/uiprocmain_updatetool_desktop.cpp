@@ -22,7 +22,7 @@ const int kNoLink = 4;
 
 bool isSerial(int type) { return type == SERIAL || type == DrumeSERIAL; }
 
-// Compares names piece by piece, digit runs by their value.
+// Compares names run by run, digit runs by their value.
 bool naturalLess(const QString &a, const QString &b)
 {
     int i = 0, j = 0;

@@ -5,17 +5,48 @@
 #include "core_udp.h"
 #include "core_usb.h"
 #include "corefactory.h"
+#include "dal_updatetool.h"
+#include "deviceemulator.h"
 #include "drume_core_serialport.h"
 #include "fakelink.h"
 #include "icorebase.h"
+#include "waitfor.h"
 
 #include <QPointer>
 #include <QSerialPortInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 using Link = UiprocMain_UpdateTool_Desktop;
 using namespace testsupport;
+
+namespace {
+// The output speed the port's terminal settings hold now.
+speed_t speedOf(const QString &port)
+{
+    const int fd = ::open(port.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return B0;
+    termios t {};
+    const speed_t s = tcgetattr(fd, &t) == 0 ? cfgetospeed(&t) : B0;
+    ::close(fd);
+    return s;
+}
+
+// Answers every request with a reply of the same command.
+void answerEverything(DeviceEmulator &dev, bool binary)
+{
+    dev.setScript([binary](const EmuRequest &r) {
+        return EmuAnswer{{binary ? emu::binaryReply(r.sn, r.cmd, r.dat1, 0, 0, 0, 0)
+                                 : emu::asciiReply(r.cmd, r.dat1, 0, 0, 0, 0, r.sn),
+                          0}};
+    });
+}
+} // namespace
 
 class TstLinkControl : public QObject
 {
@@ -149,6 +180,85 @@ private slots:
             names << i.portName();
         QCOMPARE(spy[0].value(0).toString(), Link::naturalPortOrder(names).join(','));
         QVERIFY(!spy[0].value(0).toString().endsWith(','));
+    }
+
+    void serialLinkReachesTheDevice_data()
+    {
+        QTest::addColumn<bool>("binary");
+        QTest::newRow("ascii frames") << false;
+        QTest::newRow("binary-header frames") << true;
+    }
+    void serialLinkReachesTheDevice()
+    {
+        QFETCH(bool, binary);
+        resetQueues();
+        PtyDevice dev(binary ? DeviceEmulator::BinaryFrames : DeviceEmulator::AsciiFrames);
+        QVERIFY(dev.isValid());
+        answerEverything(dev, binary);
+        Link l;
+        l.initUSB();
+        binary ? l.initDrumeSERIAL() : l.initSERIAL();
+        QVERIFY(l.openCom(dev.portName(), 9600));
+        QCOMPARE(Link::m_curComName, dev.portName());
+        QCOMPARE(speedOf(dev.portName()), speed_t(B9600));
+
+        Dal_UpdateTool().read_DeviceType(2000);
+        QVERIFY(waitFor([&] { return dev.requestCount() == 1; }));
+        const EmuRequest r = dev.requests().value(0);
+        QCOMPARE(r.kind, binary ? EmuRequest::Binary : EmuRequest::Ascii);
+        QCOMPARE(r.cmd, quint8(0x68));
+        QCOMPARE(r.dat1, quint8(0x01));
+        QVERIFY(r.sumOk);
+
+        // Closed at the end of an update, reopened with the stored name at 115200 baud.
+        QVERIFY(Link::closeCommunite());
+        QVERIFY(Link::reStartOpenCommunite());
+        QCOMPARE(speedOf(dev.portName()), speed_t(B115200));
+        Dal_UpdateTool().read_SN(2000);
+        QVERIFY(waitFor([&] { return dev.requestCount() == 2; }));
+        QCOMPARE(dev.requests().value(1).cmd, quint8(0x6A));
+        l.closeCom();
+    }
+
+    // Each switch cuts the connection to the old transport and makes one to the new one:
+    // after three switches a command still goes out once.
+    void switchingThreeTimesSendsOnce()
+    {
+        resetQueues();
+        PtyDevice pty;
+        UdpDevice udp;
+        QVERIFY(pty.isValid());
+        QVERIFY(udp.isValid());
+        answerEverything(pty, false);
+        answerEverything(udp, false);
+
+        Link l;
+        l.initUSB();
+        l.initSERIAL();
+        QVERIFY(l.openCom(pty.portName(), 115200));
+        l.initNETWORK();
+        l.initSERIAL();
+        QVERIFY(l.openCom(pty.portName(), 115200));
+        l.closeCom();
+        l.initNETWORK();
+        QVERIFY(l.setDeviceIp("127.0.0.1", 1000));
+        Link::icore->setPort(udp.port());
+
+        Dal_UpdateTool d;
+        d.read_DeviceType(2000);
+        d.read_SN(2000);
+        QVERIFY(waitFor([&] { return udp.requestCount() >= 2; }));
+        const auto reqs = udp.requests();
+        QCOMPARE(reqs.size(), 2);
+        QCOMPARE(reqs[0].cmd, quint8(0x68));
+        QCOMPARE(reqs[1].cmd, quint8(0x6A));
+        QCOMPARE(pty.requestCount(), 0);
+
+        // A UDP link stays usable after the close at the end of an update.
+        QVERIFY(Link::closeCommunite());
+        d.read_pebroSN(2000);
+        QVERIFY(waitFor([&] { return udp.requestCount() == 3; }));
+        QCOMPARE(udp.requests().value(2).cmd, quint8(0xF1));
     }
 
     // Runs last: quitting the application stops the two queue workers.
