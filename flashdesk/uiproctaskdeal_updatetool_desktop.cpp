@@ -355,6 +355,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::f_updateOneChip(int index)
         return false;
     m_fileNum = 1;
     setFlag_DATATaskCode(Wait);
+    clearReTryCount(); // retries left over from a broken-off update do not count against this one
     m_updating = true;
     startThread([this, index, list] { td_f_updateOneChip(index, list); });
     return true;
@@ -389,6 +390,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::f_updateManyChip(QString index_str, int 
         return false;
     m_fileNum = quint16(indices.size());
     setFlag_DATATaskCode(Wait);
+    clearReTryCount();
     m_updating = true;
     startThread([this, indices, list] { td_f_updateManyChip(indices, list); });
     return true;
@@ -607,7 +609,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::readBlockSize()
         st = dataTaskCode();
     }
     if (st == Success && blockSizeOf(m_curChipType) == 0)
-        st = NSSkip; // the device gave a size for another kind only
+        st = Fail; // the answer gave a size for another kind only: nothing can be written
     if (st != Success) {
         setFlag_FileTaskCode(st);
         return false;
@@ -695,7 +697,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::writeBlocks(const model_update_tool &sec
         m_blockNum = -1;
     }
     if (B <= 0) {
-        setFlag_FileTaskCode(NSSkip);
+        setFlag_FileTaskCode(Fail);
         return false;
     }
     int blockNum = -1;
@@ -795,7 +797,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int 
                 return;
             m_dataTaskCode = Fail;
         }
-        produceLogs(LOG_CMD_TIMEOUT, 0, lastSendCmd());
+        produceLogs(LOG_CMD_TIMEOUT, MCU, lastSendCmd());
         return;
     }
 
@@ -932,7 +934,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::taskCmdProcess(void *pvData)
     const bool allFF = reply.DAT2 == 0xFF && reply.DAT3 == 0xFF && reply.DAT4 == 0xFF;
     if (dat1 == 0x20) {
         if (settleByReply(FLAG_GOTO_BOOTLOADER, Success)) {
-            produceLogs(LOG_RECV_GOTO_BOOTLOADER, 0, lastRecvCmd());
+            produceLogs(LOG_RECV_GOTO_BOOTLOADER, MCU, lastRecvCmd());
             clearReTryCount();
         }
         return;
@@ -941,7 +943,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::taskCmdProcess(void *pvData)
         if (allFF)
             return;
         if (settleByReply(FLAG_WRITE_DATA, Success)) {
-            produceLogs(LOG_RECV_WRITE_DATA, 0, lastRecvCmd());
+            produceLogs(LOG_RECV_WRITE_DATA, MCU, lastRecvCmd());
             clearReTryCount();
         }
         return;
@@ -993,7 +995,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::f_dealReadBlockSize(uchar code, quint16 
             clearReTryCount();
         }
     }
-    produceLogs(LOG_RECV_READ_BLOCKSIZE, kind, lastRecvCmd());
+    produceLogs(LOG_RECV_READ_BLOCKSIZE, chipOf(kind), lastRecvCmd());
 }
 
 void UiprocTaskDeal_UpdateTool_Desktop::f_dealReadVersion(uchar code, uchar address, quint16 version)
@@ -1076,17 +1078,17 @@ void UiprocTaskDeal_UpdateTool_Desktop::taskGetSendCmd(void *pvData)
         kind = 0;
     if (cmd.CMD == 0x9A) {
         if (cmd.DAT1 == 0x20)
-            produceLogs(LOG_SEND_GOTO_BOOTLOADER, kind, lastSendCmd());
+            produceLogs(LOG_SEND_GOTO_BOOTLOADER, chipOf(kind), lastSendCmd());
         else if (kindOfCode(kWriteCode, cmd.DAT1) >= 0)
-            produceLogs(LOG_SEND_WRITE_DATA, kind, lastSendCmd());
+            produceLogs(LOG_SEND_WRITE_DATA, chipOf(kind), lastSendCmd());
         else if (kindOfCode(kBlockSizeCode, cmd.DAT1) >= 0)
-            produceLogs(LOG_SEND_READ_BLOCKSIZE, kind, lastSendCmd());
+            produceLogs(LOG_SEND_READ_BLOCKSIZE, chipOf(kind), lastSendCmd());
     } else if (cmd.CMD == 0x6A && cmd.DAT1 == 0x19) {
         emit sendHardwareVersion(cmd.DAT2);
     }
 }
 
-void UiprocTaskDeal_UpdateTool_Desktop::produceLogs(LOG_ENUM log, int chipType, const QString &command)
+void UiprocTaskDeal_UpdateTool_Desktop::produceLogs(LOG_ENUM log, CHIP_ENUM chipType, const QString &command)
 {
     if (int(log) < 0 || int(log) > LOG_CMD_TIMEOUT)
         return;
@@ -1109,17 +1111,17 @@ void UiprocTaskDeal_UpdateTool_Desktop::produceTaskLogs(const model_update_tool 
     emit sendUpdateLog(line);
 }
 
-QString UiprocTaskDeal_UpdateTool_Desktop::f_getTaskRetState(int state)
+QString UiprocTaskDeal_UpdateTool_Desktop::f_getTaskRetState(TASK_RET_CODE state)
 {
-    if (state < 0 || state > 9)
+    if (int(state) < 0 || int(state) > 9)
         return QString();
     return tr(kStateTexts[state]);
 }
 
-QString UiprocTaskDeal_UpdateTool_Desktop::f_getChipName(int chipType)
+QString UiprocTaskDeal_UpdateTool_Desktop::f_getChipName(CHIP_ENUM chipType)
 {
     static const char *const names[] = {"MCU", "FPGA", "VIDEO", "FONT", "EDID", "PICTURE", "OSD"};
-    if (chipType < 0 || chipType > 6)
+    if (int(chipType) < 0 || int(chipType) > 6)
         return QString();
     return QString::fromLatin1(names[chipType]);
 }
@@ -1127,7 +1129,7 @@ QString UiprocTaskDeal_UpdateTool_Desktop::f_getChipName(int chipType)
 QString UiprocTaskDeal_UpdateTool_Desktop::f_getSigelFile_TaskMsgStr(TASK_RET_CODE state, const model_update_tool &section)
 {
     return tr("Update The Task (%1,Id=%2) %3.")
-        .arg(f_getChipName(section.kind))
+        .arg(f_getChipName(chipOf(section.kind)))
         .arg(section.address & 0xFF)
         .arg(f_getTaskRetState(state));
 }

@@ -3,6 +3,8 @@
 
 #include "flashdesk_global.h"
 
+#include "dal_updatetool.h"
+
 #include "model_protocoldata.h"
 #include "model_update_tool.h"
 
@@ -14,6 +16,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -85,10 +88,10 @@ public:
     // Command texts and log lines.
     static QString produceCmds(bool sent, const model_Protocoldata &record);
     static QByteArray changeData(bool sent, const QByteArray &frame);
-    void produceLogs(LOG_ENUM log, int chipType, const QString &command);
+    void produceLogs(LOG_ENUM log, CHIP_ENUM chipType, const QString &command);
     void produceTaskLogs(const model_update_tool &section, TASK_RET_CODE state);
-    static QString f_getTaskRetState(int state);
-    static QString f_getChipName(int chipType);
+    static QString f_getTaskRetState(TASK_RET_CODE state);
+    static QString f_getChipName(CHIP_ENUM chipType);
     static QString f_getSigelFile_TaskMsgStr(TASK_RET_CODE state, const model_update_tool &section);
 
     static quint16 getBlockSizeByIndex(uchar index);

@@ -339,8 +339,8 @@ void TstTaskDealReplies::logLineShape()
     s.address = 16;
     s.kind = 0;
     task.produceTaskLogs(s, Task::Success);
-    task.produceLogs(Task::LOG_CMD_TIMEOUT, 0, QStringLiteral("<T00019A20000000BB>"));
-    task.produceLogs(Task::LOG_ENUM(11), 0, QStringLiteral("x"));
+    task.produceLogs(Task::LOG_CMD_TIMEOUT, MCU, QStringLiteral("<T00019A20000000BB>"));
+    task.produceLogs(Task::LOG_ENUM(11), MCU, QStringLiteral("x"));
     QCOMPARE(log.count(), 2);
     const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3}-----"));
     QVERIFY(stamp.match(log.at(0).at(0).toString()).hasMatch());
@@ -348,9 +348,9 @@ void TstTaskDealReplies::logLineShape()
     QCOMPARE(logText(log.at(1).at(0).toString()), QStringLiteral("Cmd(<T00019A20000000BB>) Timeout!"));
     QCOMPARE(Task::f_getTaskRetState(Task::COMFail), QStringLiteral("COM Fail"));
     QCOMPARE(Task::f_getTaskRetState(Task::NSSkip), QStringLiteral("NS Skip"));
-    QCOMPARE(Task::f_getTaskRetState(10), QString());
-    QCOMPARE(Task::f_getChipName(4), QStringLiteral("EDID"));
-    QCOMPARE(Task::f_getChipName(7), QString());
+    QCOMPARE(Task::f_getTaskRetState(Task::TASK_RET_CODE(10)), QString());
+    QCOMPARE(Task::f_getChipName(EDID), QStringLiteral("EDID"));
+    QCOMPARE(Task::f_getChipName(CHIP_ENUM(7)), QString());
     s.kind = 1;
     s.address = 0x1234;
     QCOMPARE(Task::f_getSigelFile_TaskMsgStr(Task::Fail, s), QStringLiteral("Update The Task (FPGA,Id=52) Fail."));

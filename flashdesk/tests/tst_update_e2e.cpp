@@ -6,6 +6,8 @@
 #include "enginefile.h"
 #include "fakelink.h"
 #include "firmwaredevice.h"
+#include "core_usb.h"
+#include "hidbackend.h"
 #include "icorebase.h"
 #include "tempworkdir.h"
 #include "timingpolicy.h"
@@ -126,6 +128,65 @@ int engineSends(const QList<FirmwareDevice::Seen> &seen, quint8 dat1, quint8 pac
     return int(sns.size());
 }
 
+// A USB HID device whose reports carry the ASCII frames, answered by a FirmwareDevice.
+class FakeHid : public HidBackend
+{
+public:
+    explicit FakeHid(FirmwareDevice *device)
+        : m_device(device)
+    {
+    }
+    void *open(ushort, ushort) override
+    {
+        ++opens;
+        return refuseOpen ? nullptr : this;
+    }
+    int write(void *, const unsigned char *data, size_t length) override
+    {
+        const QByteArray payload(reinterpret_cast<const char *>(data) + 1, int(length) - 1);
+        EmuRequest r;
+        if (payload.startsWith("<T") && payload.size() >= 19 && payload.at(18) == '>') {
+            const QByteArray bytes = QByteArray::fromHex(payload.mid(2, 16));
+            r.frame = payload.left(19);
+            r.addr = quint8(bytes[0]);
+            r.sn = quint8(bytes[1]);
+            r.cmd = quint8(bytes[2]);
+            r.dat1 = quint8(bytes[3]);
+            r.dat2 = quint8(bytes[4]);
+            r.dat3 = quint8(bytes[5]);
+            r.dat4 = quint8(bytes[6]);
+            r.sum = quint8(bytes[7]);
+            r.sumOk = testsupport::emu::sum8(bytes.left(7)) == r.sum;
+            if (r.cmd == 0x9A && r.dat1 == 0x20 && refuseAfterJump)
+                refuseOpen = true; // the device does not come back after the jump
+            QByteArray out;
+            for (const testsupport::EmuWrite &w : m_device->answer(r))
+                out += w.bytes;
+            QMutexLocker l(&m_lock);
+            m_out += out;
+        }
+        return int(length);
+    }
+    int readTimeout(void *, unsigned char *data, size_t length, int) override
+    {
+        QMutexLocker l(&m_lock);
+        const int n = qMin(int(length), m_out.size());
+        memcpy(data, m_out.constData(), size_t(n));
+        m_out.remove(0, n);
+        return n;
+    }
+    void close(void *) override {}
+
+    std::atomic<int> opens{0};
+    std::atomic<bool> refuseOpen{false};
+    std::atomic<bool> refuseAfterJump{false};
+
+private:
+    FirmwareDevice *m_device;
+    QMutex m_lock;
+    QByteArray m_out;
+};
+
 } // namespace
 
 class TstUpdateE2E : public QObject
@@ -148,7 +209,14 @@ private slots:
     void stopAndBreak_data();
     void stopAndBreak();
     void failedMiddleSectionFailsTheUpdate();
+    void blockSizeForAnotherKindFails();
+    void indexText_data();
+    void indexText();
+    void linkThatCannotBeReopenedIsComFail();
+    void destroyedMidUpdate();
     void identityAndVersions();
+    void mcuOverUsbReopensAfterTheJump_data();
+    void mcuOverUsbReopensAfterTheJump();
 
 private:
     bool openLink(const QString &kind);
@@ -532,6 +600,108 @@ void TstUpdateE2E::failedMiddleSectionFailsTheUpdate()
                                         "state 2 Success 1", "fail Update Fail", "connect false"}));
 }
 
+void TstUpdateE2E::blockSizeForAnotherKindFails()
+{
+    // Asked for the VIDEO block size, the device gives the FPGA one: the section cannot be
+    // written, and the update must not end as a success.
+    QVERIFY(openLink(QStringLiteral("udp")));
+    DeviceEmulator *emu = m_emu.get();
+    m_dev->setDropRule([emu](const EmuRequest &r, int) {
+        if (r.cmd != 0x9A || r.dat1 != 0xA5)
+            return false;
+        emu->push(testsupport::emu::asciiReply(0x9A, 0xA3, r.dat2, 6, 0));
+        return true;
+    });
+    EngineFile file;
+    file.add(2, "video.bin", 0x40, EngineFile::pattern(100));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
+    QCOMPARE(task.blockSizeOf(1), quint16(4096));
+    QCOMPARE(m_dev->seen(0x9A, 0xA4).size(), 0);
+}
+
+void TstUpdateE2E::indexText_data()
+{
+    QTest::addColumn<QString>("indexText");
+    QTest::addColumn<int>("fileNum");
+    QTest::addColumn<QStringList>("chips");
+    QTest::newRow("a part that is no number is dropped") << "1_x" << 2 << QStringList{"chip 1"};
+    QTest::newRow("an index past the list is dropped") << "7_1" << 2 << QStringList{"chip 1"};
+    QTest::newRow("all, whatever the count") << "all" << 0
+                                             << QStringList{"chip 0", "chip 1", "chip 2", "chip 3", "chip 4"};
+    QTest::newRow("in the order given") << "3_0_3" << 3 << QStringList{"chip 3", "chip 0", "chip 3"};
+}
+
+void TstUpdateE2E::indexText()
+{
+    QFETCH(QString, indexText);
+    QFETCH(int, fileNum);
+    QFETCH(QStringList, chips);
+    // VIDEO sections: the device has no block size for them, so each ends NS Skip at once.
+    QVERIFY(openLink(QStringLiteral("udp")));
+    EngineFile file;
+    for (int i = 0; i < 5; ++i)
+        file.add(2, QStringLiteral("v%1.bin").arg(i), 0x40 + i, EngineFile::pattern(16));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateManyChip(indexText, fileNum));
+    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
+    QCOMPARE(rec.events().filter(QStringLiteral("chip ")), chips);
+    QCOMPARE(rec.events().filter(QStringLiteral("NS Skip")).size(), chips.size());
+    QVERIFY(rec.events().contains(QStringLiteral("done")));
+    QCOMPARE(m_dev->seen().size(), chips.size());
+}
+
+void TstUpdateE2E::linkThatCannotBeReopenedIsComFail()
+{
+    m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
+    QVERIFY(openLink(QStringLiteral("pty")));
+    EngineFile file;
+    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096));
+    loadFile(file);
+
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return !m_dev->seen(0x9A, 0xA2).isEmpty() && m_dev->seen(0x9A, 0xA2).last().request.dat3 == 1; }, 10000));
+    m_emu.reset(); // the port is gone for good
+    QVERIFY(testsupport::waitFor([&] { return rec.events().size() >= 5; }, 20000));
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 COM Fail 6", "fail COM Fail", "connect false",
+                                        "connect false"}));
+}
+
+void TstUpdateE2E::destroyedMidUpdate()
+{
+    // The engine may go away while its threads wait: they end with a report and are joined.
+    m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
+    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 60000);
+    QVERIFY(openLink(QStringLiteral("udp")));
+    EngineFile file;
+    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096));
+    loadFile(file);
+
+    auto *task = new Task;
+    task->connectBIZ();
+    Recorder rec(task);
+    QVERIFY(task->f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return !m_dev->seen(0x9A, 0xA2).isEmpty() && m_dev->seen(0x9A, 0xA2).last().request.dat3 == 1; }, 10000));
+    QElapsedTimer t;
+    t.start();
+    delete task;
+    QVERIFY(t.elapsed() < 10000);
+    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Termination 7", "fail Termination", "connect false"}));
+}
+
 void TstUpdateE2E::identityAndVersions()
 {
     m_dev->setDeviceType(0x280000);
@@ -580,3 +750,64 @@ void TstUpdateE2E::identityAndVersions()
 
 QTEST_GUILESS_MAIN(TstUpdateE2E)
 #include "tst_update_e2e.moc"
+
+void TstUpdateE2E::mcuOverUsbReopensAfterTheJump_data()
+{
+    QTest::addColumn<bool>("comesBack");
+    QTest::newRow("device comes back") << true;
+    QTest::newRow("device stays away") << false;
+}
+
+void TstUpdateE2E::mcuOverUsbReopensAfterTheJump()
+{
+    QFETCH(bool, comesBack);
+    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 3000);
+    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 3000);
+    TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 50);
+    TimingPolicy::set(QStringLiteral("update.usbReopenWait"), 100);
+    TimingPolicy::set(QStringLiteral("update.usbSettleWait"), 100);
+    auto hid = std::make_shared<FakeHid>(m_dev);
+    hid->refuseAfterJump = !comesBack;
+
+    // A USB link whose device is the fake.
+    m_main->initUSB();
+    biz_CMDSWork *work = UiprocMain_UpdateTool_Desktop::biz_cmdswork;
+    QObject::disconnect(work, SIGNAL(signalSendMessage(void *)), UiprocMain_UpdateTool_Desktop::icore,
+                        SLOT(sendDatatoDevice(void *)));
+    std::unique_ptr<Core_USB> usb(new Core_USB(hid));
+    // However the case ends, the link control gets a link of the factory's own back first.
+    struct Restore
+    {
+        UiprocMain_UpdateTool_Desktop *main;
+        ~Restore() { main->initNETWORK(); }
+    } restore{m_main};
+    QObject::connect(work, SIGNAL(signalSendMessage(void *)), usb.get(), SLOT(sendDatatoDevice(void *)),
+                     Qt::BlockingQueuedConnection);
+    UiprocMain_UpdateTool_Desktop::icore = usb.get();
+    QVERIFY(m_main->openUSB(0x04B4, 0x1008));
+
+    const QByteArray payload = EngineFile::pattern(1000);
+    EngineFile file;
+    file.add(0, "mcu.bin", 16, payload);
+    loadFile(file);
+    Task task;
+    task.connectBIZ();
+    Recorder rec(&task);
+    QVERIFY(task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return rec.events().size() >= (comesBack ? 4 : 5); }, 30000));
+
+    if (comesBack) {
+        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
+        QCOMPARE(hid->opens.load(), 2);
+        const QList<FirmwareDevice::Seen> seen = m_dev->seen();
+        QCOMPARE(requestTexts(seen), (QStringList{"9a/a1/10/00/00", "9a/20/10/00/00", "9a/a0/10/00/00",
+                                                  "9a/a0/10/01/00"}));
+        // The jump, the wait, the reopen and the second wait come before block 0.
+        QVERIFY(seen.at(2).atMs - seen.at(1).atMs >= 250);
+    } else {
+        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 COM Fail 6", "fail COM Fail", "connect false",
+                                            "connect false"}));
+        QCOMPARE(hid->opens.load(), 1 + 5);
+        QCOMPARE(m_dev->seen(0x9A, 0xA0).size(), 0);
+    }
+}
