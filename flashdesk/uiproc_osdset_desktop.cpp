@@ -315,9 +315,9 @@ QString Uiproc_OSDSet_Desktop::td_setApplyOsd(QJsonObject json_Data)
     }
     // Counting starts with the acknowledgement of this parameter record, so row
     // acknowledgements still arriving from an earlier apply are not counted.
+    m_applyPhase = ApplyWaitParams;
     setNeedWritNum(r.height);
     clearWriteCount();
-    m_applyPhase = ApplyWaitParams;
     m_dalUpdateTool.setOSDParams(r.params, 3000);
 
     const int rowSize = r.height > 0 ? r.rows.size() / r.height : 0;
