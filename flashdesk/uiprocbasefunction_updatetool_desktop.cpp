@@ -1,5 +1,7 @@
 #include "uiprocbasefunction_updatetool_desktop.h"
 
+#include "public_updatetool_desktop.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -235,4 +237,14 @@ void uiprocbasefunction_updatetool_desktop::saveLogFile(QString str_log, QString
         qDebug() << "write file error..." << file.errorString();
         emit send_Msg(tr("Save log file fail!"), 0);
     }
+}
+
+void uiprocbasefunction_updatetool_desktop::get_initLan()
+{
+    emit send_update_trans(public_updatetool_Desktop::languageState());
+}
+
+void uiprocbasefunction_updatetool_desktop::updateTrans()
+{
+    emit send_update_trans(public_updatetool_Desktop::switchLanguage());
 }

@@ -48,10 +48,14 @@ public slots:
     void getPebroFileUrl(int type);
     // Replaces the file's content with the log; a failure is reported through send_Msg.
     void saveLogFile(QString str_log, QString str_url);
+    // Language: reports the current one, or switches between Chinese and English.
+    void get_initLan();
+    void updateTrans();
 
 signals:
     void send_fileDetail(QString str_fileName, QString str_fileType, int m_fileId, QString str_fileNewVersion);
     void send_Msg(QString str_msg, int msg_type);
+    void send_update_trans(int font_type);
 
 private:
     bool readFile(const QString &path, bool silent, bool reportOpenFailure);
