@@ -122,14 +122,13 @@ void Utility_Edid::videoTimmingToEdidTimming(edid_timming_type *edid, VideoTimmi
     }
 }
 
-bool Utility_Edid::getReducedTimming(edid_timming_type *edid, int hActive, int vActive, int refresh)
+void Utility_Edid::getReducedTimming(edid_timming_type *edid, int hActive, int vActive, int refresh)
 {
     if (!edid)
-        return false;
-    edid_timming_type t{};
-    const bool ok = reducedTiming(t, hActive, vActive, refresh);
+        return;
+    edid_timming_type t{}; // written only when the input gives a valid timing
+    reducedTiming(t, hActive, vActive, refresh);
     *edid = t;
-    return ok;
 }
 
 void Utility_Edid::createDetailedTimmingDescriptor(uchar *descriptor, edid_timming_type edid)
@@ -138,16 +137,15 @@ void Utility_Edid::createDetailedTimmingDescriptor(uchar *descriptor, edid_timmi
         writeDescriptor(descriptor, edid);
 }
 
-bool Utility_Edid::createDetailedReducedTimmingDescriptor(uchar *descriptor, int hActive, int vActive, int refresh)
+void Utility_Edid::createDetailedReducedTimmingDescriptor(uchar *descriptor, int hActive, int vActive, int refresh)
 {
     edid_timming_type t{};
     if (!descriptor || !reducedTiming(t, hActive, vActive, refresh)) {
         pixelClock = 0;
-        return false;
+        return;
     }
     writeDescriptor(descriptor, t);
     pixelClock = t.pixelClock;
-    return true;
 }
 
 int Utility_Edid::getPixelClock() { return pixelClock; }

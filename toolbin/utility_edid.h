@@ -34,11 +34,12 @@ public:
     Utility_Edid();
 
     void videoTimmingToEdidTimming(edid_timming_type *edid, VideoTimmingType *timing);
-    // Reduced-blanking timing; false (and `edid` zeroed) when the input gives no valid timing.
-    bool getReducedTimming(edid_timming_type *edid, int hActive, int vActive, int refresh);
+    // Reduced-blanking timing; `edid` is left all zero when the input gives no valid timing.
+    void getReducedTimming(edid_timming_type *edid, int hActive, int vActive, int refresh);
     void createDetailedTimmingDescriptor(uchar *descriptor, edid_timming_type edid);
-    // Writes the reduced-blanking descriptor; false (descriptor untouched, clock 0) on invalid input.
-    bool createDetailedReducedTimmingDescriptor(uchar *descriptor, int hActive, int vActive, int refresh);
+    // Writes the reduced-blanking descriptor; on invalid input the descriptor is left as it was
+    // and the stored clock is 0.
+    void createDetailedReducedTimmingDescriptor(uchar *descriptor, int hActive, int vActive, int refresh);
     int getPixelClock();
 
     void resetEdidChecksum(uchar *edid);

@@ -94,14 +94,17 @@ int Utility_Read_Timming::loadFile()
     return 0;
 }
 
-// Each entry is "{", the quoted name, ten numbers one per line, "}". Lines outside an entry and
-// a "}" without its "{" are ignored, so a broken entry cannot spill into its neighbours.
+// Each entry is "{", the quoted name, ten numbers one per line, "}". The line position starts
+// at -1 and is set to 0 by "{", so before the first "{" a single leading line makes the next
+// ones the first entry. After a "}", lines up to the next "{" are ignored and a "}" that closes
+// nothing does not count, so a broken entry cannot spill into its neighbours.
 int Utility_Read_Timming::readVideoTimmingFromFile(VideoTimmingType *table, int, FILE *file)
 {
     if (!table || !file)
         return 0;
     int entry = 0;
     int position = -1;
+    bool beforeFirst = true; // no "{" or "}" seen yet
     bool open = false;
     char line[1024];
     while (std::fgets(line, sizeof(line), file)) {
@@ -116,15 +119,17 @@ int Utility_Read_Timming::readVideoTimmingFromFile(VideoTimmingType *table, int,
         if (std::strchr(line, '{')) {
             position = 0;
             open = true;
+            beforeFirst = false;
             continue;
         }
         if (std::strchr(line, '}')) {
-            if (open && entry < TableSize)
+            if ((open || (beforeFirst && position >= 1)) && entry < TableSize)
                 ++entry;
             open = false;
+            beforeFirst = false;
             continue;
         }
-        if (!open || entry >= TableSize)
+        if (!(open || beforeFirst) || entry >= TableSize)
             continue;
         VideoTimmingType &target = table[entry];
         if (position == 0) {

@@ -61,7 +61,7 @@ private slots:
         Utility_Edid edid;
         edid_timming_type t;
         std::memset(&t, 0xAA, sizeof(t));
-        QVERIFY(edid.getReducedTimming(&t, hActive, vActive, refresh));
+        edid.getReducedTimming(&t, hActive, vActive, refresh);
         QTEST(int(t.pixelClock), "clock");
         QCOMPARE(int(t.hActive), hActive);
         QCOMPARE(int(t.vActive), vActive);
@@ -78,7 +78,7 @@ private slots:
         std::memset(fromValues, 0x55, sizeof(fromValues));
         std::memset(oneStep, 0x55, sizeof(oneStep));
         edid.createDetailedTimmingDescriptor(fromValues, t);
-        QVERIFY(edid.createDetailedReducedTimmingDescriptor(oneStep, hActive, vActive, refresh));
+        edid.createDetailedReducedTimmingDescriptor(oneStep, hActive, vActive, refresh);
         QCOMPARE(QByteArray(reinterpret_cast<char *>(oneStep), 18), QByteArray(reinterpret_cast<char *>(fromValues), 18));
         QTEST(edid.getPixelClock(), "clock");
     }
@@ -108,14 +108,15 @@ private slots:
         Utility_Edid edid;
         edid_timming_type t;
         std::memset(&t, 0xAA, sizeof(t));
-        QVERIFY(!edid.getReducedTimming(&t, hActive, vActive, refresh));
+        edid.getReducedTimming(&t, hActive, vActive, refresh);
         const edid_timming_type zero{};
         QVERIFY(std::memcmp(&t, &zero, sizeof(t)) == 0);
 
-        QVERIFY(edid.createDetailedReducedTimmingDescriptor(std::vector<uchar>(18).data(), 1920, 1080, 60));
+        edid.createDetailedReducedTimmingDescriptor(std::vector<uchar>(18).data(), 1920, 1080, 60);
+        QCOMPARE(edid.getPixelClock(), 13800);
         uchar d[18];
         std::memset(d, 0x55, sizeof(d));
-        QVERIFY(!edid.createDetailedReducedTimmingDescriptor(d, hActive, vActive, refresh));
+        edid.createDetailedReducedTimmingDescriptor(d, hActive, vActive, refresh);
         for (uchar b : d)
             QCOMPARE(int(b), 0x55);
         QCOMPARE(edid.getPixelClock(), 0);
@@ -126,7 +127,7 @@ private slots:
         Utility_Edid edid;
         uchar d[18];
         std::memset(d, 0x77, sizeof(d));
-        QVERIFY(edid.createDetailedReducedTimmingDescriptor(d, 1920, 1080, 60));
+        edid.createDetailedReducedTimmingDescriptor(d, 1920, 1080, 60);
         const uchar expected[18] = {0xE8, 0x35, 0x80, 0xA0, 0x70, 0x38, 0x1F, 0x40, 0x30,
                                     0x20, 0x34, 0x00, 0x77, 0x77, 0x77, 0x77, 0x77, 0x1A};
         QCOMPARE(QByteArray(reinterpret_cast<char *>(d), 18), QByteArray(reinterpret_cast<const char *>(expected), 18));
@@ -155,7 +156,7 @@ private slots:
 
         // The first timing stays until cleared.
         uchar other[18];
-        QVERIFY(edid.createDetailedReducedTimmingDescriptor(other, 1280, 720, 50));
+        edid.createDetailedReducedTimmingDescriptor(other, 1280, 720, 50);
         edid.detailedTimmingDescriptor(other);
         QCOMPARE(edid.getResolution(), QString("1920x1080@60"));
         Utility_Edid().clearResolution();
@@ -288,7 +289,7 @@ private slots:
         Utility_Edid edid;
         std::vector<uchar> block(128, 0);
         uchar *d0 = block.data() + 54;
-        QVERIFY(edid.createDetailedReducedTimmingDescriptor(d0, 1920, 1080, 60));
+        edid.createDetailedReducedTimmingDescriptor(d0, 1920, 1080, 60);
         block[72 + 3] = 0xFC;
         block[90 + 3] = 0xFF;
         block[108 + 3] = 0xFC;

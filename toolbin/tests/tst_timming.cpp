@@ -137,6 +137,8 @@ private slots:
         QTest::newRow("one quote") << QByteArray("{\n\"BROKEN\n1\n}\n") + good << 2 << QByteArray();
         QTest::newRow("no quote") << QByteArray("{\nBROKEN\n}\n") + good << 2 << QByteArray();
         QTest::newRow("stray close") << QByteArray("}\n}\n") + good + "}\n" << 1 << QByteArray("GOOD");
+        QTest::newRow("one line before a first entry without {")
+            << QByteArray("Timings\n") + entry("FIRST", defaultValues()).mid(2) + good << 2 << QByteArray("FIRST");
         QTest::newRow("lines before open") << QByteArray("junk\n\"EVIL\"\n9999\n") + good << 1 << QByteArray("GOOD");
         QTest::newRow("lines between") << good + "\"EVIL\"\n9999\n" + good << 2 << QByteArray("GOOD");
         QTest::newRow("unclosed") << QByteArray("{\n\"HALF\"\n1\n") + good << 1 << QByteArray("GOOD");
