@@ -1,6 +1,7 @@
 #include "dal_osd.h"
 
 #include "biz_osd_cmdswork.h"
+#include "sendstep_p.h"
 
 #include <QDebug>
 
@@ -87,23 +88,6 @@ void dal_Osd::addToQueue(model_OsdParam command)
     biz_Osd_CMDSWork::addToSendQueue(command);
 }
 
-void dal_Osd::setCheckSum(uchar *buf, int n)
-{
-    if (!buf || n < 0)
-        return;
-    uchar sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum = uchar(sum + buf[i]);
-    buf[n] = sum;
-}
+void dal_Osd::setCheckSum(uchar *buf, int n) { cmdforge::putSum(buf, n); }
 
-QByteArray dal_Osd::getBlock(uchar *data, int len)
-{
-    QByteArray block;
-    if (!data || len <= 0)
-        return block;
-    block.reserve(len);
-    for (int i = 0; i < len; ++i)
-        block.append(char(data[i]));
-    return block;
-}
+QByteArray dal_Osd::getBlock(uchar *data, int len) { return cmdforge::copyBlock(data, len); }

@@ -1,9 +1,6 @@
 #include "dal_updatetool.h"
 
-#include "biz_cmdswork.h"
-
-#include <QMutexLocker>
-#include <QVector>
+#include "sendstep_p.h"
 
 namespace {
 const uchar kCmdUpdate = 0x9A;
@@ -58,62 +55,39 @@ void Dal_UpdateTool::read_ChipVersion(CHIP_ENUM kind, uchar idx, int timeout)
     f_SendCmd(kCmdUpdate, kKindCodes[kind].version, idx, 0, 0, timeout, nullptr, 0);
 }
 
-void Dal_UpdateTool::read_MCU_ValidDataLen(uchar idx, int timeout) { read_ValidDataLen(MCU, idx, timeout); }
-void Dal_UpdateTool::read_FPGA_ValidDataLen(uchar idx, int timeout) { read_ValidDataLen(FPGA, idx, timeout); }
-void Dal_UpdateTool::read_VIDEO_ValidDataLen(uchar idx, int timeout) { read_ValidDataLen(VIDEO, idx, timeout); }
-void Dal_UpdateTool::read_FONT_ValidDataLen(uchar idx, int timeout) { read_ValidDataLen(FONT, idx, timeout); }
-void Dal_UpdateTool::read_PICTURE_ValidDataLen(uchar idx, int timeout) { read_ValidDataLen(PICTURE, idx, timeout); }
-void Dal_UpdateTool::read_OSD_ValidDataLen(uchar idx, int timeout) { read_ValidDataLen(OSD, idx, timeout); }
-void Dal_UpdateTool::read_EDID_ValidDataLen(uchar idx, int timeout) { read_ValidDataLen(EDID, idx, timeout); }
-
-void Dal_UpdateTool::read_MCU_VerSion(uchar idx, int timeout) { read_ChipVersion(MCU, idx, timeout); }
-void Dal_UpdateTool::read_FPGA_VerSion(uchar idx, int timeout) { read_ChipVersion(FPGA, idx, timeout); }
-void Dal_UpdateTool::read_VIDEO_VerSion(uchar idx, int timeout) { read_ChipVersion(VIDEO, idx, timeout); }
-void Dal_UpdateTool::read_FONT_VerSion(uchar idx, int timeout) { read_ChipVersion(FONT, idx, timeout); }
-void Dal_UpdateTool::read_PICTURE_VerSion(uchar idx, int timeout) { read_ChipVersion(PICTURE, idx, timeout); }
-void Dal_UpdateTool::read_OSD_VerSion(uchar idx, int timeout) { read_ChipVersion(OSD, idx, timeout); }
-void Dal_UpdateTool::read_EDID_VerSion(uchar idx, int timeout) { read_ChipVersion(EDID, idx, timeout); }
-
 void Dal_UpdateTool::writeBlock(uchar code, uchar idx, ushort packet, const QByteArray &data, int timeout)
 {
     if (data.size() > MaxBlockData)
         return;
-    const int n = data.size();
-    QVector<uchar> buf(n + 1, 0);
-    for (int i = 0; i < n; ++i)
-        buf[i] = uchar(data.at(i));
-    setCheckSum(buf.data(), n);
-    f_SendCmd(kCmdUpdate, code, idx, packet & 0xFF, (packet >> 8) & 0xFF, timeout, buf.data(), n + 1);
+    QByteArray block = cmdforge::withSum(data);
+    f_SendCmd(kCmdUpdate, code, idx, packet & 0xFF, (packet >> 8) & 0xFF, timeout,
+              reinterpret_cast<uchar *>(block.data()), block.size());
 }
 
-void Dal_UpdateTool::write_MCU_Data(uchar idx, ushort packet, QByteArray data, int timeout)
-{
-    writeBlock(kKindCodes[MCU].write, idx, packet, data, timeout);
-}
-void Dal_UpdateTool::write_FPGA_Data(uchar idx, ushort packet, QByteArray data, int timeout)
-{
-    writeBlock(kKindCodes[FPGA].write, idx, packet, data, timeout);
-}
-void Dal_UpdateTool::write_VIDEO_Data(uchar idx, ushort packet, QByteArray data, int timeout)
-{
-    writeBlock(kKindCodes[VIDEO].write, idx, packet, data, timeout);
-}
-void Dal_UpdateTool::write_FONT_Data(uchar idx, ushort packet, QByteArray data, int timeout)
-{
-    writeBlock(kKindCodes[FONT].write, idx, packet, data, timeout);
-}
-void Dal_UpdateTool::write_PICTURE_Data(uchar idx, ushort packet, QByteArray data, int timeout)
-{
-    writeBlock(kKindCodes[PICTURE].write, idx, packet, data, timeout);
-}
-void Dal_UpdateTool::write_OSD_Data(uchar idx, ushort packet, QByteArray data, int timeout)
-{
-    writeBlock(kKindCodes[OSD].write, idx, packet, data, timeout);
-}
-void Dal_UpdateTool::write_EDID_Data(uchar idx, ushort packet, QByteArray data, int timeout)
-{
-    writeBlock(kKindCodes[EDID].write, idx, packet, data, timeout);
-}
+// The single-kind methods: one definition serves all seven kinds.
+#define DAL_KIND_METHODS(KIND)                                                                       \
+    void Dal_UpdateTool::read_##KIND##_ValidDataLen(uchar idx, int timeout)                          \
+    {                                                                                                \
+        read_ValidDataLen(KIND, idx, timeout);                                                       \
+    }                                                                                                \
+    void Dal_UpdateTool::read_##KIND##_VerSion(uchar idx, int timeout)                               \
+    {                                                                                                \
+        read_ChipVersion(KIND, idx, timeout);                                                        \
+    }                                                                                                \
+    void Dal_UpdateTool::write_##KIND##_Data(uchar idx, ushort packet, QByteArray data, int timeout) \
+    {                                                                                                \
+        writeBlock(kKindCodes[KIND].write, idx, packet, data, timeout);                              \
+    }
+
+DAL_KIND_METHODS(MCU)
+DAL_KIND_METHODS(FPGA)
+DAL_KIND_METHODS(VIDEO)
+DAL_KIND_METHODS(FONT)
+DAL_KIND_METHODS(EDID)
+DAL_KIND_METHODS(PICTURE)
+DAL_KIND_METHODS(OSD)
+
+#undef DAL_KIND_METHODS
 
 bool Dal_UpdateTool::write_Data(CHIP_ENUM kind, uchar idx, ushort packet, QByteArray data, int timeout)
 {
@@ -130,13 +104,10 @@ void Dal_UpdateTool::sendSizedBlock(uchar cmd, uchar dat1, const QByteArray &dat
 {
     if (data.size() > MaxBlockData)
         return;
-    const int n = data.size();
-    QVector<uchar> buf(n + 1, 0);
-    for (int i = 0; i < n; ++i)
-        buf[i] = uchar(data.at(i));
-    setCheckSum(buf.data(), n);
-    const int total = n + 1; // block length with its sum byte
-    f_SendCmd(cmd, dat1, 0, total & 0xFF, (total >> 8) & 0xFF, timeout, buf.data(), total);
+    QByteArray block = cmdforge::withSum(data);
+    const int total = block.size(); // block length with its sum byte
+    f_SendCmd(cmd, dat1, 0, total & 0xFF, (total >> 8) & 0xFF, timeout, reinterpret_cast<uchar *>(block.data()),
+              total);
 }
 
 void Dal_UpdateTool::setOSDParams(QByteArray data, int timeout) { sendSizedBlock(0xF0, 0x0F, data, timeout); }
@@ -151,39 +122,12 @@ void Dal_UpdateTool::wrie_Supplier_EndData(int timeout) { f_SendCmd(0xF0, 0x57, 
 
 void Dal_UpdateTool::f_SendCmd(int cmd, int dat1, int dat2, int dat3, int dat4, int timeout, uchar *buf, int len)
 {
-    model_Protocoldata record;
-    record.SN = 0;
-    record.CMD = quint8(cmd & 0xFF);
-    record.DAT1 = quint8(dat1 & 0xFF);
-    record.DAT2 = quint8(dat2 & 0xFF);
-    record.DAT3 = quint8(dat3 & 0xFF);
-    record.DAT4 = quint8(dat4 & 0xFF);
-    record.TimeOut = timeout;
-    record.UdpSendType = 0;
-    if (buf)
-        record.arryDatablock = getBlock(buf, len);
-    addToQueue(record);
+    addToQueue(cmdforge::commandRecord(uchar(cmd & 0xFF), uchar(dat1 & 0xFF), uchar(dat2 & 0xFF), uchar(dat3 & 0xFF),
+                                       uchar(dat4 & 0xFF), timeout, buf, len));
 }
 
-void Dal_UpdateTool::addToQueue(model_Protocoldata record)
-{
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    biz_CMDSWork::queueHexCmd.enqueue(record);
-}
+void Dal_UpdateTool::addToQueue(model_Protocoldata record) { cmdforge::pushCommand(record, 0); }
 
-void Dal_UpdateTool::setCheckSum(uchar *buf, int n)
-{
-    if (!buf || n < 0)
-        return;
-    uchar sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum = uchar(sum + buf[i]);
-    buf[n] = sum;
-}
+void Dal_UpdateTool::setCheckSum(uchar *buf, int n) { cmdforge::putSum(buf, n); }
 
-QByteArray Dal_UpdateTool::getBlock(uchar *data, int len)
-{
-    if (!data || len <= 0)
-        return QByteArray();
-    return QByteArray(reinterpret_cast<const char *>(data), len);
-}
+QByteArray Dal_UpdateTool::getBlock(uchar *data, int len) { return cmdforge::copyBlock(data, len); }

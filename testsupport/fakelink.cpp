@@ -96,4 +96,12 @@ void resetQueues()
     biz_CMDSWork::deviceType = model_GlobalEnum::DeviceType(-1);
 }
 
+QList<model_Protocoldata> takeSendQueue()
+{
+    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+    QList<model_Protocoldata> all = biz_CMDSWork::queueHexCmd;
+    biz_CMDSWork::queueHexCmd.clear();
+    return all;
+}
+
 } // namespace testsupport

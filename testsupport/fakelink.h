@@ -63,6 +63,9 @@ struct ReplyInjector
 // Puts the shared queue statics back to their start-of-process values.
 void resetQueues();
 
+// Takes every command waiting in the shared send queue, in queue order.
+QList<model_Protocoldata> takeSendQueue();
+
 } // namespace testsupport
 
 #endif

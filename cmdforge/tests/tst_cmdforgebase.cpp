@@ -11,16 +11,6 @@
 
 using namespace testsupport;
 
-namespace {
-QList<model_Protocoldata> takeQueued()
-{
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    QList<model_Protocoldata> all = biz_CMDSWork::queueHexCmd;
-    biz_CMDSWork::queueHexCmd.clear();
-    return all;
-}
-} // namespace
-
 class TstCmdforgeBase : public QObject
 {
     Q_OBJECT
@@ -46,7 +36,7 @@ private slots:
 
         uchar block[2] = {0xAA, 0x55};
         b.f_SendCmdEX(500, 0x6A, 0x11, 0, 0, 0, block, 2, model_GlobalEnum::DeviceType(0x320000));
-        const auto q = takeQueued();
+        const auto q = takeSendQueue();
         QCOMPARE(q.size(), 2);
         QCOMPARE(q[0].CMD, quint8(0x68));
         QCOMPARE(q[0].DAT1, quint8(1));
@@ -103,7 +93,7 @@ private slots:
         model_Protocoldata r;
         r.CMD = 0x42;
         b.addToQueue(r);
-        QCOMPARE(takeQueued().value(0).CMD, quint8(0x42));
+        QCOMPARE(takeSendQueue().value(0).CMD, quint8(0x42));
     }
 };
 

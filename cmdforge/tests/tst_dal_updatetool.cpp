@@ -10,14 +10,6 @@
 using namespace testsupport;
 
 namespace {
-QList<model_Protocoldata> takeQueued()
-{
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    QList<model_Protocoldata> all = biz_CMDSWork::queueHexCmd;
-    biz_CMDSWork::queueHexCmd.clear();
-    return all;
-}
-
 QByteArray withSum(const QByteArray &data)
 {
     uchar sum = 0;
@@ -128,7 +120,7 @@ private slots:
         const Row r = rows()[size_t(row)];
         Dal_UpdateTool d;
         r.call(d);
-        const auto q = takeQueued();
+        const auto q = takeSendQueue();
         QCOMPARE(q.size(), 1);
         const model_Protocoldata &c = q.first();
         QCOMPARE(c.CMD, r.cmd);
@@ -157,7 +149,7 @@ private slots:
         QVERIFY(!d.write_Data(CHIP_ENUM(kind), 1, 1, kData, 100));
         d.read_ValidDataLen(CHIP_ENUM(kind), 1, 100);
         d.read_ChipVersion(CHIP_ENUM(kind), 1, 100);
-        QVERIFY(takeQueued().isEmpty());
+        QVERIFY(takeSendQueue().isEmpty());
     }
 
     // The block length travels as 16 bits: a larger block is refused, not cut.
@@ -168,11 +160,11 @@ private slots:
         d.write_MCU_Data(1, 1, QByteArray(70000, '\1'), 100);
         d.setOSDData(QByteArray(65535, '\1'), 100);
         d.wrie_Supplier_Data(1, QByteArray(65535, '\1'), 100);
-        QVERIFY(takeQueued().isEmpty());
+        QVERIFY(takeSendQueue().isEmpty());
 
         QVERIFY(d.write_Data(FPGA, 1, 1, QByteArray(65534, '\1'), 100));
         d.setOSDParams(QByteArray(65534, '\2'), 100);
-        const auto q = takeQueued();
+        const auto q = takeSendQueue();
         QCOMPARE(q.size(), 2);
         QCOMPARE(q[0].arryDatablock.size(), 65535);
         QCOMPARE(uchar(q[0].arryDatablock.back()), uchar((65534) & 0xFF));
@@ -194,7 +186,7 @@ private slots:
         d.f_SendCmd(0x168, 0x101, 2, 3, 4, 77, nullptr, 5);
         d.f_SendCmd(1, 0, 0, 0, 0, 1, buf, 0);
         d.f_SendCmd(1, 0, 0, 0, 0, 1, buf, 2);
-        const auto q = takeQueued();
+        const auto q = takeSendQueue();
         QCOMPARE(q.size(), 3);
         QCOMPARE(q[0].CMD, quint8(0x68));
         QCOMPARE(q[0].DAT1, quint8(0x01));
@@ -211,7 +203,7 @@ private slots:
         d.read_DeviceType(1);
         d.read_SN(2);
         d.read_pebroSN(3);
-        const auto q = takeQueued();
+        const auto q = takeSendQueue();
         QCOMPARE(q.size(), 3);
         QCOMPARE(q[0].TimeOut, 1);
         QCOMPARE(q[1].TimeOut, 2);
