@@ -74,6 +74,8 @@ void UiprocMain_UpdateTool_Desktop::initBIZ()
         QObject::connect(app, &QCoreApplication::aboutToQuit, biz_cmdswork, [] {
             if (biz_cmdswork)
                 biz_cmdswork->stopWorkers();
+            // Closing the link also stops and joins the transport's own threads.
+            closeCommunite();
         });
     }
 }
