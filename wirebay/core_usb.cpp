@@ -369,7 +369,8 @@ bool Core_USB::checkBlock(model_Protocoldata parameters, ushort len)
     int polls = 0;
     while (getBuffData(len).size() < len) {
         pause(blockPollMs());
-        if (++polls >= kBlockPolls)
+        // A close or reopen stops the wait: it must not hold the closing thread.
+        if (++polls >= kBlockPolls || !m_bDealFlag)
             return false;
     }
     const QByteArray block = takeBuffData(len);
@@ -382,15 +383,11 @@ bool Core_USB::checkBlock(model_Protocoldata parameters, ushort len)
 
 void Core_USB::addToReceivedQueue(model_Protocoldata parameters)
 {
-    QMutexLocker l(&biz_CMDSWork::receiveHexCmdlock);
-    biz_CMDSWork::receivequeueHexCmd.enqueue(parameters);
+    // For some device types an A0 reply with DAT4 0x0A (DAT3 0) does not release the next command.
     const int deviceType = Toolbin::getDeviceType();
     const bool hold = parameters.CMD == 0xA0 && Toolbin::combineTwoByte(parameters.DAT4, parameters.DAT3) == 10
         && (deviceType == 0x700000 || deviceType == 0x320000 || deviceType == 0x628200);
-    if (!hold) {
-        QMutexLocker s(&biz_CMDSWork::HexCmdlock);
-        biz_CMDSWork::bRetFlag = true;
-    }
+    biz_CMDSWork::pushReply(parameters, !hold);
 }
 
 void Core_USB::setRetFlagStatus(bool flag)
