@@ -206,76 +206,72 @@ void DeviceEmulator::feed(const QByteArray &bytes, bool datagram)
     }
     if (m_protocol == AsciiFrames && !datagram) {
         // Stream: frames, with whatever lies between them counted as the previous block.
-        for (;;) {
-            EmuRequest r;
-            bool found = false;
-            {
-                QMutexLocker l(&m_lock);
-                int at = m_pending.indexOf("<T");
-                while (at >= 0 && m_pending.size() - at >= 19 && !takeAsciiFrame(m_pending, at, r))
-                    at = m_pending.indexOf("<T", at + 1);
-                const int keep = at >= 0 ? at : qMax(0, m_pending.size() - 1);
-                if (keep > 0 && !m_requests.isEmpty())
-                    m_requests.last().block.append(m_pending.left(keep));
-                m_pending.remove(0, keep);
-                if (at >= 0 && m_pending.size() >= 19 && takeAsciiFrame(m_pending, 0, r)) {
-                    m_pending.remove(0, 19);
-                    m_requests.append(r);
-                    found = true;
-                }
-            }
-            if (!found)
-                break;
-            answer(r);
-        }
+        answerEach([this](EmuRequest &r) {
+            int at = m_pending.indexOf("<T");
+            while (at >= 0 && m_pending.size() - at >= 19 && !takeAsciiFrame(m_pending, at, r))
+                at = m_pending.indexOf("<T", at + 1);
+            const int keep = at >= 0 ? at : qMax(0, m_pending.size() - 1);
+            if (keep > 0 && !m_requests.isEmpty())
+                m_requests.last().block.append(m_pending.left(keep));
+            m_pending.remove(0, keep);
+            if (at < 0 || m_pending.size() < 19 || !takeAsciiFrame(m_pending, 0, r))
+                return false;
+            m_pending.remove(0, 19);
+            return true;
+        });
         return;
     }
     if (m_protocol == BinaryFrames) {
-        for (;;) {
-            EmuRequest r;
-            bool found = false;
-            {
-                QMutexLocker l(&m_lock);
-                const int at = m_pending.indexOf(QByteArray("\xF0\x0F", 2));
-                if (at < 0) {
-                    m_pending.remove(0, qMax(0, m_pending.size() - 1));
-                } else {
-                    m_pending.remove(0, at);
-                    if (m_pending.size() >= 16) {
-                        const auto b = [this](int i) { return quint8(m_pending.at(i)); };
-                        const quint16 len = quint16(b(8) << 8 | b(9));
-                        if (m_pending.size() >= 16 + len) {
-                            r.kind = EmuRequest::Binary;
-                            r.frame = m_pending.left(16);
-                            r.head = quint16(b(0) << 8 | b(1));
-                            r.sn = b(2);
-                            r.byte3 = b(3);
-                            r.word4 = quint16(b(4) << 8 | b(5));
-                            r.word6 = quint16(b(6) << 8 | b(7));
-                            r.dataLen = len;
-                            r.cmd = b(10);
-                            r.dat1 = b(11);
-                            r.dat2 = b(12);
-                            r.dat3 = b(13);
-                            r.dat4 = b(14);
-                            r.sum = b(15);
-                            r.sumOk = emu::sum8(m_pending.left(15)) == r.sum;
-                            r.block = m_pending.mid(16, len);
-                            m_pending.remove(0, 16 + len);
-                            m_requests.append(r);
-                            found = true;
-                        }
-                    }
-                }
+        answerEach([this](EmuRequest &r) {
+            const int at = m_pending.indexOf(QByteArray("\xF0\x0F", 2));
+            if (at < 0) {
+                m_pending.remove(0, qMax(0, m_pending.size() - 1));
+                return false;
             }
-            if (!found)
-                break;
-            answer(r);
-        }
+            m_pending.remove(0, at);
+            if (m_pending.size() < 16)
+                return false;
+            const auto b = [this](int i) { return quint8(m_pending.at(i)); };
+            const quint16 len = quint16(b(8) << 8 | b(9));
+            if (m_pending.size() < 16 + len)
+                return false;
+            r.kind = EmuRequest::Binary;
+            r.frame = m_pending.left(16);
+            r.head = quint16(b(0) << 8 | b(1));
+            r.sn = b(2);
+            r.byte3 = b(3);
+            r.word4 = quint16(b(4) << 8 | b(5));
+            r.word6 = quint16(b(6) << 8 | b(7));
+            r.dataLen = len;
+            r.cmd = b(10);
+            r.dat1 = b(11);
+            r.dat2 = b(12);
+            r.dat3 = b(13);
+            r.dat4 = b(14);
+            r.sum = b(15);
+            r.sumOk = emu::sum8(m_pending.left(15)) == r.sum;
+            r.block = m_pending.mid(16, len);
+            m_pending.remove(0, 16 + len);
+            return true;
+        });
         return;
     }
     for (const EmuRequest &r : fresh)
         answer(r);
+}
+
+void DeviceEmulator::answerEach(const std::function<bool(EmuRequest &)> &takeLocked)
+{
+    for (;;) {
+        EmuRequest r;
+        {
+            QMutexLocker l(&m_lock);
+            if (!takeLocked(r))
+                return;
+            m_requests.append(r);
+        }
+        answer(r);
+    }
 }
 
 void DeviceEmulator::answer(const EmuRequest &request)

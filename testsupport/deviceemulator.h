@@ -96,6 +96,9 @@ protected:
 private:
     void parseStream();
     void answer(const EmuRequest &request);
+    // Takes requests from the stream one by one (`takeLocked` runs under the lock and says
+    // whether it found one), records and answers each.
+    void answerEach(const std::function<bool(EmuRequest &)> &takeLocked);
     bool takeAsciiFrame(const QByteArray &bytes, int at, EmuRequest &out) const;
 
     Protocol m_protocol;

@@ -14,22 +14,15 @@ const int kBlockPolls = 150;
 } // namespace
 
 Core_SerialPort::Core_SerialPort()
-    : m_serialPort(new QSerialPort)
 {
-    connect(m_serialPort, &QSerialPort::readyRead, this, &Core_SerialPort::readPendingDatagrams);
+    connect(m_channel.port(), &QSerialPort::readyRead, this, &Core_SerialPort::readPendingDatagrams);
 }
 
 Core_SerialPort::~Core_SerialPort()
 {
-    disconnect(m_serialPort, &QSerialPort::readyRead, this, &Core_SerialPort::readPendingDatagrams);
-    stopWorker();
-    if (m_serialPort->isOpen())
-        m_serialPort->close();
-    delete m_serialPort;
-    m_serialPort = nullptr;
+    disconnect(m_channel.port(), &QSerialPort::readyRead, this, &Core_SerialPort::readPendingDatagrams);
+    m_channel.shutdown();
     m_tasks.joinAll();
-    QMutexLocker l(&m_bufferMutex);
-    m_recvBuffer.clear();
 }
 
 void Core_SerialPort::setDeviceIP(QString) {}
@@ -37,63 +30,20 @@ void Core_SerialPort::setPort(int) {}
 
 void Core_SerialPort::clearQueue()
 {
-    biz_CMDSWork *work = &m_bizWork;
-    m_tasks.start([work] { work->clearQueue(); });
-}
-
-void Core_SerialPort::stopWorker()
-{
-    {
-        QMutexLocker l(&m_dealMutex);
-        m_bDealFlag = false;
-    }
-    if (m_dealThread.joinable())
-        m_dealThread.join();
-}
-
-void Core_SerialPort::startWorker()
-{
-    {
-        QMutexLocker l(&m_dealMutex);
-        m_bDealFlag = true;
-    }
-    m_bDealStopped = false;
-    m_dealThread = std::thread([this] { td_dealDataFunc(); });
+    wirebay::clearQueueLater(m_tasks, &m_bizWork);
 }
 
 bool Core_SerialPort::openSerialPort(QString portName, QSerialPort::BaudRate baudRate,
                                      QSerialPort::StopBits stopBits, QSerialPort::Parity parity,
                                      QSerialPort::FlowControl flowControl, QSerialPort::DataBits dataBits)
 {
-    if (m_serialPort->isOpen()) {
-        stopWorker();
-        m_serialPort->close();
-        QMutexLocker l(&m_bufferMutex);
-        m_recvBuffer.clear();
-    }
-    // A worker may still run if the port was closed under it from outside.
-    stopWorker();
-    m_serialPort->setPortName(portName);
-    m_serialPort->setBaudRate(baudRate, QSerialPort::AllDirections);
-    m_serialPort->setDataBits(dataBits);
-    m_serialPort->setParity(parity);
-    m_serialPort->setStopBits(stopBits);
-    m_serialPort->setFlowControl(flowControl);
-    if (!m_serialPort->open(QIODevice::ReadWrite))
-        return false;
-    m_portName = m_serialPort->portName();
-    startWorker();
-    return true;
+    return m_channel.open(portName, baudRate, stopBits, parity, flowControl, dataBits,
+                          [this] { td_dealDataFunc(); });
 }
 
 void Core_SerialPort::closeSerialPort()
 {
-    if (!m_serialPort->isOpen())
-        return;
-    stopWorker();
-    m_serialPort->close();
-    QMutexLocker l(&m_bufferMutex);
-    m_recvBuffer.clear();
+    m_channel.close();
 }
 
 bool Core_SerialPort::openUSB(ushort, ushort) { return false; }
@@ -125,104 +75,59 @@ void Core_SerialPort::sendDatatoDeviceForSysPlan(void *) {}
 
 void Core_SerialPort::sendComData(QByteArray frame)
 {
-    if (!m_serialPort->isOpen())
-        return;
-    const qint64 written = m_serialPort->write(frame);
-    if (written == frame.size()) {
-        qDebug() << "Send successful";
-        Toolbin::writeLog(QStringLiteral("Send successful:") + wirebay::textOf(frame));
-    } else if (written == -1) {
-        qDebug() << "Send failed";
-    }
+    m_channel.send(frame);
 }
 
 void Core_SerialPort::readPendingDatagrams()
 {
-    while (m_serialPort->bytesAvailable() > 0) {
-        const QByteArray data = m_serialPort->readAll();
-        if (data.isEmpty())
-            break;
-        QMutexLocker l(&m_bufferMutex);
-        m_recvBuffer.append(data);
-    }
+    m_channel.readPending();
 }
 
 void Core_SerialPort::handleError(QSerialPort::SerialPortError error)
 {
-    if (error == QSerialPort::ResourceError && m_serialPort->isOpen())
-        closeSerialPort();
+    m_channel.handleError(error);
 }
 
 QByteArray Core_SerialPort::getBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    return m_recvBuffer.left(n);
+    return m_channel.buffer.peek(n);
 }
 
 QByteArray Core_SerialPort::takeBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    const QByteArray head = m_recvBuffer.left(n);
-    m_recvBuffer.remove(0, head.size());
-    return head;
+    return m_channel.buffer.take(n);
 }
 
 void Core_SerialPort::appendBuffData(QByteArray data)
 {
-    QMutexLocker l(&m_bufferMutex);
-    m_recvBuffer.append(data);
+    m_channel.buffer.append(data);
 }
 
 void Core_SerialPort::setDealFlag(bool flag)
 {
-    QMutexLocker l(&m_dealMutex);
-    m_bDealFlag = flag;
+    m_channel.setDealFlag(flag);
 }
 
 void Core_SerialPort::td_dealDataFunc()
 {
-    m_bDealStopped = false;
-    while (m_bDealFlag) {
+    m_channel.setDealStopped(false);
+    while (m_channel.dealing()) {
         QThread::msleep(ulong(dealTickMs()));
-        QByteArray data = getBuffData(1024);
-        if (data.size() < 19)
-            continue;
-        if (!isFindStdCmdPreFlag(data))
-            continue;
-        data = getBuffData(1024);
-        if (data.size() < 19)
-            continue;
-        if (data.at(0) == '<' && data.at(1) == 'F' && data.at(18) == '>')
-            checkCMD(data);
-        else
-            takeBuffData(1);
+        wirebay::asciiScanPass(
+            m_channel.buffer, [this](QByteArray data) { return isFindStdCmdPreFlag(data); },
+            [this](QByteArray data) { return checkCMD(data); });
     }
-    m_bDealStopped = true;
+    m_channel.setDealStopped(true);
 }
 
 bool Core_SerialPort::isFindStdCmdPreFlag(QByteArray data)
 {
-    const int at = data.indexOf('<');
-    if (at < 0) {
-        takeBuffData(ushort(data.size()));
-        return false;
-    }
-    if (at > 0)
-        takeBuffData(ushort(at));
-    const QByteArray again = getBuffData(1024);
-    if (again.size() < 2)
-        return false;
-    if (again.at(1) == 'F')
-        return true;
-    takeBuffData(1);
-    return false;
+    return wirebay::asciiResync(m_channel.buffer, data);
 }
 
 void Core_SerialPort::stampReply(model_Protocoldata &reply) const
 {
-    reply.SourceName = m_portName;
-    reply.SourceKind = 1;
-    reply.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
+    m_channel.stamp(reply, m_deviceType);
 }
 
 bool Core_SerialPort::checkCMD(QByteArray data)
@@ -296,12 +201,8 @@ bool Core_SerialPort::checkBlock(model_Protocoldata parameters, ushort len)
         addToReceivedQueue(parameters);
         return true;
     }
-    int polls = 0;
-    while (getBuffData(len).size() < len) {
-        if (++polls >= kBlockPolls)
-            return false;
-        QThread::msleep(ulong(blockPollMs()));
-    }
+    if (!wirebay::waitForBytes(m_channel.buffer, len, kBlockPolls, blockPollMs(), false))
+        return false;
     const QByteArray block = takeBuffData(len);
     if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
         return false;
@@ -313,14 +214,7 @@ bool Core_SerialPort::checkBlock(model_Protocoldata parameters, ushort len)
 
 bool Core_SerialPort::getArrayData(QByteArray data, model_Protocoldata *parameters)
 {
-    quint8 bytes[8];
-    if (!wirebay::asciiParse(data, bytes)) {
-        qDebug() << "Core_SerialPort::getArrayData   dataStr==" << wirebay::asciiDigits(data);
-        return false;
-    }
-    if (parameters)
-        *parameters = wirebay::recordFromFrame(bytes);
-    return true;
+    return wirebay::asciiParseInto(data, parameters, "Core_SerialPort::getArrayData   dataStr==");
 }
 
 QByteArray Core_SerialPort::produceCmds(model_Protocoldata parameters)
@@ -340,6 +234,5 @@ void Core_SerialPort::addToReceivedQueue(model_Protocoldata parameters)
 
 void Core_SerialPort::setRetFlagStatus(bool flag)
 {
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    biz_CMDSWork::bRetFlag = flag;
+    wirebay::setRetFlag(flag);
 }

@@ -107,6 +107,13 @@ void core_UDP::initUdp()
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
+void core_UDP::destination(QString &ip, int &port) const
+{
+    QMutexLocker l(&stdCMDlock);
+    ip = m_deviceIP;
+    port = m_port;
+}
+
 quint16 core_UDP::localPort() const
 {
     return m_udpSocket ? m_udpSocket->localPort() : 0;
@@ -131,8 +138,7 @@ void core_UDP::setPort(int port)
 
 void core_UDP::clearQueue()
 {
-    biz_CMDSWork *work = &m_bizWork;
-    m_tasks.start([work] { work->clearQueue(); });
+    wirebay::clearQueueLater(m_tasks, &m_bizWork);
 }
 
 bool core_UDP::openSerialPort(QString, QSerialPort::BaudRate, QSerialPort::StopBits, QSerialPort::Parity,
@@ -202,11 +208,7 @@ void core_UDP::sendUdpData(QByteArray frame)
 {
     QString ip;
     int port;
-    {
-        QMutexLocker l(&stdCMDlock);
-        ip = m_deviceIP;
-        port = m_port;
-    }
+    destination(ip, port);
     m_searchClock.invalidate();
     const QHostAddress dest(ip);
     qint64 total = 0;
@@ -331,12 +333,6 @@ void core_UDP::readPendingDatagrams()
     }
 }
 
-void core_UDP::releaseNext()
-{
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    biz_CMDSWork::bRetFlag = true;
-}
-
 void core_UDP::combineSTDCMDandBloackCMD(QByteArray arrayreceived, QByteArray stdCMDIn)
 {
     joinBlock(arrayreceived, stdCMDIn);
@@ -345,7 +341,7 @@ void core_UDP::combineSTDCMDandBloackCMD(QByteArray arrayreceived, QByteArray st
 void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdCMDIn)
 {
     if (arrayreceived.isEmpty() || stdCMDIn.isEmpty()) {
-        releaseNext();
+        wirebay::setRetFlag(true);
         refuse("arrayreceived.isEmpty()||stdCMDIn.isEmpty()");
         return;
     }
@@ -361,7 +357,7 @@ void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdC
     if (fixed) {
         block = arrayreceived.left(fixed);
         if (block.size() != fixed) {
-            releaseNext();
+            wirebay::setRetFlag(true);
             refuse("combineTwoByte(parameters.DAT3, parameters.DAT4) != parameters.arryDatablock.size() return");
             return;
         }
@@ -369,21 +365,21 @@ void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdC
         const qint16 length = qint16(quint16(parameters.DAT3 | parameters.DAT4 << 8));
         if (length == 0) {
             qDebug() << "arraylen=!arrayreceived.length()";
-            releaseNext();
+            wirebay::setRetFlag(true);
             refuse("arraylen=!arrayreceived.size() return");
             return;
         }
         block = length < 0 ? arrayreceived : arrayreceived.left(length);
         qDebug() << "dataLeng = " << length << block.size();
         if (block.size() != length) {
-            releaseNext();
+            wirebay::setRetFlag(true);
             refuse("combineTwoByte(parameters.DAT3, parameters.DAT4) != parameters.arryDatablock.size() return");
             return;
         }
     }
     // The block ends in its own 8-bit sum.
     if (wirebay::sum8(block, 0, block.size() - 1) != quint8(block.at(block.size() - 1))) {
-        releaseNext();
+        wirebay::setRetFlag(true);
         refuse("arryDatablock checksum wrong return");
         return;
     }
@@ -438,8 +434,7 @@ void core_UDP::addToReceivedQueue(model_Protocoldata parameters)
 
 void core_UDP::setRetFlagStatus(bool flag)
 {
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    biz_CMDSWork::bRetFlag = flag;
+    wirebay::setRetFlag(flag);
 }
 
 QString core_UDP::autoRec(QString text)
@@ -455,38 +450,22 @@ void core_UDP::processInfoDisplayonUI(void *) {}
 void core_UDP::reInitUdp()
 {
     qDebug() << "reInitUdp()";
-    // The device address and port survive the new socket.
-    QString ip;
-    int port;
-    {
-        QMutexLocker l(&stdCMDlock);
-        ip = m_deviceIP;
-        port = m_port;
-    }
-    dropSocket(true);
-    m_arrayReceived.clear();
-    {
-        QMutexLocker l(&stdCMDlock);
-        m_stdCMD.clear();
-        m_stdCMDSender.clear();
-    }
-    initUdp();
-    QMutexLocker l(&stdCMDlock);
-    m_deviceIP = ip;
-    m_port = port;
+    renewSocket(true);
 }
 
 void core_UDP::reInitUdpGORSK()
 {
     qDebug() << "=========================================" << "reInitUdp()";
+    renewSocket(false);
+}
+
+void core_UDP::renewSocket(bool drain)
+{
+    // The device address and port survive the new socket.
     QString ip;
     int port;
-    {
-        QMutexLocker l(&stdCMDlock);
-        ip = m_deviceIP;
-        port = m_port;
-    }
-    dropSocket(false);
+    destination(ip, port);
+    dropSocket(drain);
     m_arrayReceived.clear();
     {
         QMutexLocker l(&stdCMDlock);

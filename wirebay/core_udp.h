@@ -71,9 +71,12 @@ signals:
 private:
     static model_Protocoldata parseReply(const QByteArray &datagram);
     static void joinBlock(const QByteArray &arrayreceived, const QByteArray &stdCMDIn);
-    static void releaseNext();
     bool acceptSender(const QHostAddress &sender) const;
     void dropSocket(bool drain);
+    // The unicast address and port, read under the lock.
+    void destination(QString &ip, int &port) const;
+    // A new socket in place of the old one (drained first when `drain`).
+    void renewSocket(bool drain);
 
     QUdpSocket *m_udpSocket = nullptr;
     QString m_deviceIP;

@@ -46,8 +46,7 @@ void Core_USB::setPort(int) {}
 
 void Core_USB::clearQueue()
 {
-    biz_CMDSWork *work = &m_bizWork;
-    m_tasks.start([work] { work->clearQueue(); });
+    wirebay::clearQueueLater(m_tasks, &m_bizWork);
 }
 
 bool Core_USB::openSerialPort(QString, QSerialPort::BaudRate, QSerialPort::StopBits, QSerialPort::Parity,
@@ -203,10 +202,8 @@ void Core_USB::td_readPendingDatagrams()
             return;
         unsigned char buffer[1024] = {};
         const int got = m_backend->readTimeout(m_hidDevice, buffer, sizeof buffer, readTimeoutMs());
-        if (got > 0) {
-            QMutexLocker b(&m_bufferMutex);
-            m_recvBuffer.append(reinterpret_cast<const char *>(buffer), got);
-        }
+        if (got > 0)
+            m_recvBuffer.append(QByteArray(reinterpret_cast<const char *>(buffer), got));
     }
 }
 
@@ -214,57 +211,30 @@ void Core_USB::td_dealDataFunc()
 {
     while (m_bDealFlag) {
         pause(dealTickMs());
-        QByteArray data = getBuffData(1024);
-        if (data.size() < 19)
-            continue;
-        if (!isFindStdCmdPreFlag(data))
-            continue;
-        data = getBuffData(1024);
-        if (data.size() < 19)
-            continue;
-        if (data.at(0) == '<' && data.at(1) == 'F' && data.at(18) == '>')
-            checkCMD(data);
-        else
-            takeBuffData(1);
+        wirebay::asciiScanPass(
+            m_recvBuffer, [this](QByteArray data) { return isFindStdCmdPreFlag(data); },
+            [this](QByteArray data) { return checkCMD(data); });
     }
 }
 
 QByteArray Core_USB::getBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    return m_recvBuffer.left(n);
+    return m_recvBuffer.peek(n);
 }
 
 QByteArray Core_USB::takeBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    const QByteArray head = m_recvBuffer.left(n);
-    m_recvBuffer.remove(0, head.size());
-    return head;
+    return m_recvBuffer.take(n);
 }
 
 void Core_USB::appendBuffData(QByteArray data)
 {
-    QMutexLocker l(&m_bufferMutex);
     m_recvBuffer.append(data);
 }
 
 bool Core_USB::isFindStdCmdPreFlag(QByteArray data)
 {
-    const int at = data.indexOf('<');
-    if (at < 0) {
-        takeBuffData(ushort(data.size()));
-        return false;
-    }
-    if (at > 0)
-        takeBuffData(ushort(at));
-    const QByteArray again = getBuffData(1024);
-    if (again.size() < 2)
-        return false;
-    if (again.at(1) == 'F')
-        return true;
-    takeBuffData(1);
-    return false;
+    return wirebay::asciiResync(m_recvBuffer, data);
 }
 
 bool Core_USB::checkCMD(QByteArray data)
@@ -347,14 +317,7 @@ bool Core_USB::checkCMD(QByteArray data)
 
 bool Core_USB::getArrayData(QByteArray data, model_Protocoldata *parameters)
 {
-    quint8 bytes[8];
-    if (!wirebay::asciiParse(data, bytes)) {
-        qDebug() << "Core_USB::getArrayData   dataStr==" << wirebay::asciiDigits(data);
-        return false;
-    }
-    if (parameters)
-        *parameters = wirebay::recordFromFrame(bytes);
-    return true;
+    return wirebay::asciiParseInto(data, parameters, "Core_USB::getArrayData   dataStr==");
 }
 
 bool Core_USB::checkBlock(model_Protocoldata parameters, ushort len)
@@ -366,12 +329,9 @@ bool Core_USB::checkBlock(model_Protocoldata parameters, ushort len)
         addToReceivedQueue(parameters);
         return true;
     }
-    int polls = 0;
-    while (getBuffData(len).size() < len) {
-        pause(blockPollMs());
-        if (++polls >= kBlockPolls)
-            return false;
-    }
+    // A close or reopen stops the wait: it must not hold the closing thread.
+    if (!wirebay::waitForBytes(m_recvBuffer, len, kBlockPolls, blockPollMs(), true, &m_bDealFlag))
+        return false;
     const QByteArray block = takeBuffData(len);
     if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
         return false;
@@ -382,21 +342,16 @@ bool Core_USB::checkBlock(model_Protocoldata parameters, ushort len)
 
 void Core_USB::addToReceivedQueue(model_Protocoldata parameters)
 {
-    QMutexLocker l(&biz_CMDSWork::receiveHexCmdlock);
-    biz_CMDSWork::receivequeueHexCmd.enqueue(parameters);
+    // For some device types an A0 reply with DAT4 0x0A (DAT3 0) does not release the next command.
     const int deviceType = Toolbin::getDeviceType();
     const bool hold = parameters.CMD == 0xA0 && Toolbin::combineTwoByte(parameters.DAT4, parameters.DAT3) == 10
         && (deviceType == 0x700000 || deviceType == 0x320000 || deviceType == 0x628200);
-    if (!hold) {
-        QMutexLocker s(&biz_CMDSWork::HexCmdlock);
-        biz_CMDSWork::bRetFlag = true;
-    }
+    biz_CMDSWork::pushReply(parameters, !hold);
 }
 
 void Core_USB::setRetFlagStatus(bool flag)
 {
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    biz_CMDSWork::bRetFlag = flag;
+    wirebay::setRetFlag(flag);
 }
 
 QByteArray Core_USB::produceCmds(model_Protocoldata parameters)

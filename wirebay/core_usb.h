@@ -70,8 +70,7 @@ private:
     std::atomic<bool> m_bPid100A{false};
     std::atomic<bool> m_bPid100C{false};
     void *m_hidDevice = nullptr;
-    QByteArray m_recvBuffer;
-    QMutex m_bufferMutex;
+    wirebay::RecvBuffer m_recvBuffer;
     std::atomic<bool> m_bDealFlag{false};
     std::atomic<bool> m_bReadFlag{false};
     QMutex m_deviceMutex;

@@ -21,22 +21,15 @@ void putWord(QByteArray &out, quint16 v)
 } // namespace
 
 Drume_Core_SerialPort::Drume_Core_SerialPort()
-    : m_serialPort(new QSerialPort)
 {
-    connect(m_serialPort, &QSerialPort::readyRead, this, &Drume_Core_SerialPort::readPendingDatagrams);
+    connect(m_channel.port(), &QSerialPort::readyRead, this, &Drume_Core_SerialPort::readPendingDatagrams);
 }
 
 Drume_Core_SerialPort::~Drume_Core_SerialPort()
 {
-    disconnect(m_serialPort, &QSerialPort::readyRead, this, &Drume_Core_SerialPort::readPendingDatagrams);
-    stopWorker();
-    if (m_serialPort->isOpen())
-        m_serialPort->close();
-    delete m_serialPort;
-    m_serialPort = nullptr;
+    disconnect(m_channel.port(), &QSerialPort::readyRead, this, &Drume_Core_SerialPort::readPendingDatagrams);
+    m_channel.shutdown();
     m_tasks.joinAll();
-    QMutexLocker l(&m_bufferMutex);
-    m_recvBuffer.clear();
 }
 
 void Drume_Core_SerialPort::setDeviceIP(QString) {}
@@ -44,62 +37,20 @@ void Drume_Core_SerialPort::setPort(int) {}
 
 void Drume_Core_SerialPort::clearQueue()
 {
-    biz_CMDSWork *work = &m_bizWork;
-    m_tasks.start([work] { work->clearQueue(); });
-}
-
-void Drume_Core_SerialPort::stopWorker()
-{
-    {
-        QMutexLocker l(&m_dealMutex);
-        m_bDealFlag = false;
-    }
-    if (m_dealThread.joinable())
-        m_dealThread.join();
-}
-
-void Drume_Core_SerialPort::startWorker()
-{
-    {
-        QMutexLocker l(&m_dealMutex);
-        m_bDealFlag = true;
-    }
-    m_bDealStopped = false;
-    m_dealThread = std::thread([this] { td_dealDataFunc(); });
+    wirebay::clearQueueLater(m_tasks, &m_bizWork);
 }
 
 bool Drume_Core_SerialPort::openSerialPort(QString portName, QSerialPort::BaudRate baudRate,
                                            QSerialPort::StopBits stopBits, QSerialPort::Parity parity,
                                            QSerialPort::FlowControl flowControl, QSerialPort::DataBits dataBits)
 {
-    if (m_serialPort->isOpen()) {
-        stopWorker();
-        m_serialPort->close();
-        QMutexLocker l(&m_bufferMutex);
-        m_recvBuffer.clear();
-    }
-    stopWorker();
-    m_serialPort->setPortName(portName);
-    m_serialPort->setBaudRate(baudRate, QSerialPort::AllDirections);
-    m_serialPort->setDataBits(dataBits);
-    m_serialPort->setParity(parity);
-    m_serialPort->setStopBits(stopBits);
-    m_serialPort->setFlowControl(flowControl);
-    if (!m_serialPort->open(QIODevice::ReadWrite))
-        return false;
-    m_portName = m_serialPort->portName();
-    startWorker();
-    return true;
+    return m_channel.open(portName, baudRate, stopBits, parity, flowControl, dataBits,
+                          [this] { td_dealDataFunc(); });
 }
 
 void Drume_Core_SerialPort::closeSerialPort()
 {
-    if (!m_serialPort->isOpen())
-        return;
-    stopWorker();
-    m_serialPort->close();
-    QMutexLocker l(&m_bufferMutex);
-    m_recvBuffer.clear();
+    m_channel.close();
 }
 
 bool Drume_Core_SerialPort::openUSB(ushort, ushort) { return false; }
@@ -129,65 +80,43 @@ void Drume_Core_SerialPort::sendDatatoDeviceForSysPlan(void *) {}
 
 void Drume_Core_SerialPort::sendComData(QByteArray frame)
 {
-    if (!m_serialPort->isOpen())
-        return;
-    const qint64 written = m_serialPort->write(frame);
-    if (written == frame.size()) {
-        qDebug() << "Send successful";
-        Toolbin::writeLog(QStringLiteral("Send successful:") + wirebay::textOf(frame));
-    } else if (written == -1) {
-        qDebug() << "Send failed";
-    }
+    m_channel.send(frame);
 }
 
 void Drume_Core_SerialPort::readPendingDatagrams()
 {
-    while (m_serialPort->bytesAvailable() > 0) {
-        const QByteArray data = m_serialPort->readAll();
-        if (data.isEmpty())
-            break;
-        qDebug() << "readPendingDatagrams() f_CheckMainCoreState()" << m_serialPort->portName();
-        QMutexLocker l(&m_bufferMutex);
-        m_recvBuffer.append(data);
-    }
+    m_channel.readPending("readPendingDatagrams() f_CheckMainCoreState()");
 }
 
 void Drume_Core_SerialPort::handleError(QSerialPort::SerialPortError error)
 {
-    if (error == QSerialPort::ResourceError && m_serialPort->isOpen())
-        closeSerialPort();
+    m_channel.handleError(error);
 }
 
 QByteArray Drume_Core_SerialPort::getBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    return m_recvBuffer.left(n);
+    return m_channel.buffer.peek(n);
 }
 
 QByteArray Drume_Core_SerialPort::takeBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    const QByteArray head = m_recvBuffer.left(n);
-    m_recvBuffer.remove(0, head.size());
-    return head;
+    return m_channel.buffer.take(n);
 }
 
 void Drume_Core_SerialPort::appendBuffData(QByteArray data)
 {
-    QMutexLocker l(&m_bufferMutex);
-    m_recvBuffer.append(data);
+    m_channel.buffer.append(data);
 }
 
 void Drume_Core_SerialPort::setDealFlag(bool flag)
 {
-    QMutexLocker l(&m_dealMutex);
-    m_bDealFlag = flag;
+    m_channel.setDealFlag(flag);
 }
 
 void Drume_Core_SerialPort::td_dealDataFunc()
 {
-    m_bDealStopped = false;
-    while (m_bDealFlag) {
+    m_channel.setDealStopped(false);
+    while (m_channel.dealing()) {
         QThread::msleep(ulong(dealTickMs()));
         QByteArray data = getBuffData(1024);
         if (data.size() < kHeaderSize)
@@ -199,7 +128,7 @@ void Drume_Core_SerialPort::td_dealDataFunc()
             continue;
         checkCMD(data);
     }
-    m_bDealStopped = true;
+    m_channel.setDealStopped(true);
 }
 
 bool Drume_Core_SerialPort::isFindStdCmdPreFlag(QByteArray data)
@@ -220,9 +149,7 @@ bool Drume_Core_SerialPort::isFindStdCmdPreFlag(QByteArray data)
 
 void Drume_Core_SerialPort::stampReply(model_Protocoldata &reply) const
 {
-    reply.SourceName = m_portName;
-    reply.SourceKind = 1;
-    reply.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
+    m_channel.stamp(reply, m_deviceType);
 }
 
 bool Drume_Core_SerialPort::checkCMD(QByteArray data)
@@ -251,12 +178,8 @@ bool Drume_Core_SerialPort::checkBlock(model_Protocoldata parameters, ushort len
     }
     // A header whose block is missing or fails its sum is dropped: the send worker's
     // time-out and resend take over, as with the ASCII serial link.
-    int polls = 0;
-    while (getBuffData(len).size() < len) {
-        QThread::msleep(ulong(blockPollMs()));
-        if (++polls >= kBlockPolls)
-            return false;
-    }
+    if (!wirebay::waitForBytes(m_channel.buffer, len, kBlockPolls, blockPollMs(), true))
+        return false;
     const QByteArray block = takeBuffData(len);
     if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
         return false;
@@ -320,6 +243,5 @@ void Drume_Core_SerialPort::addToReceivedQueue(model_Protocoldata parameters)
 
 void Drume_Core_SerialPort::setRetFlagStatus(bool flag)
 {
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    biz_CMDSWork::bRetFlag = flag;
+    wirebay::setRetFlag(flag);
 }

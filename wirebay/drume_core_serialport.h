@@ -58,22 +58,13 @@ public slots:
     void handleError(QSerialPort::SerialPortError error);
 
 private:
-    void stopWorker();
-    void startWorker();
     void stampReply(model_Protocoldata &reply) const;
 
-    QSerialPort *m_serialPort = nullptr;
-    QByteArray m_recvBuffer;
-    QMutex m_bufferMutex;
-    QMutex m_dealMutex;
-    std::atomic<bool> m_bDealFlag{false};
-    std::atomic<bool> m_bDealStopped{false};
     std::atomic<int> m_deviceType{-1};
     biz_CMDSWork m_bizWork;
-
-    QString m_portName; // the open port's name, read by the worker
-    std::thread m_dealThread;
     wirebay::TaskGroup m_tasks;
+    // Port, receive buffer and worker; stopped first on destruction.
+    wirebay::SerialChannel m_channel;
 };
 
 #endif

@@ -13,28 +13,13 @@
 using namespace testsupport;
 using namespace linktest;
 
-Q_DECLARE_METATYPE(testsupport::EmuAnswer)
-
 namespace {
-const quint8 kMarker = 0x42;
-
-bool openOn(Drume_Core_SerialPort &link, const PtyDevice &dev)
-{
-    return link.openSerialPort(dev.portName(), QSerialPort::Baud115200, QSerialPort::OneStop, QSerialPort::NoParity,
-                               QSerialPort::NoFlowControl, QSerialPort::Data8);
-}
-
 QByteArray bytes(std::initializer_list<int> list)
 {
     QByteArray b;
     for (int v : list)
         b.append(char(v));
     return b;
-}
-
-EmuAnswer at(const QByteArray &b, int delayMs = 0)
-{
-    return {EmuWrite{b, delayMs}};
 }
 } // namespace
 
@@ -144,11 +129,7 @@ private slots:
             else
                 QVERIFY(waitFor([&] { return debug.contains("CheckBlock default:"); }));
             QVERIFY(!biz_CMDSWork::bRetFlag);
-            model_Protocoldata next = command(kMarker, 0, 2);
-            link.sendDatatoDevice(&next);
-            QVERIFY(waitFor([] { return replyCount() >= 1; }));
-            QCOMPARE(replyCount(), 1);
-            QCOMPARE(int(linktest::replies().first().CMD), int(kMarker));
+            QVERIFY(markerIsTheOnlyReply(link, 0));
         }
     }
 
@@ -164,20 +145,13 @@ private slots:
         });
         Drume_Core_SerialPort link;
         QVERIFY(openOn(link, dev));
-        biz_CMDSWork work;
-        ReplySink sink;
-        sink.attach(&work);
-        connect(&work, &biz_CMDSWork::signalSendMessage, &link, &Drume_Core_SerialPort::sendDatatoDevice,
-                Qt::BlockingQueuedConnection);
         model_Protocoldata cmd = command(0x11, 0x02);
         cmd.TimeOut = 1500;
-        enqueue(cmd);
-        work.startWorkers();
-        QVERIFY(waitFor([&] { return sink.count() == 1; }, 10000));
-        work.stopWorkers();
+        const QList<model_Protocoldata> got = sendThroughWorkers(link, cmd);
+        QCOMPARE(got.size(), 1);
         QCOMPARE(dev.requestCount(), 2);
         QCOMPARE(dev.requests().at(0).frame, dev.requests().at(1).frame);
-        QCOMPARE(sink.got().first().arryDatablock, bytes({0xAA, 0xBB, 0xCC}));
+        QCOMPARE(got.first().arryDatablock, bytes({0xAA, 0xBB, 0xCC}));
     }
 
     void reopenClearsTheBufferAndKeepsOneWorker()

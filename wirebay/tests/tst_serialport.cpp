@@ -14,27 +14,12 @@
 using namespace testsupport;
 using namespace linktest;
 
-Q_DECLARE_METATYPE(testsupport::EmuAnswer)
-
 namespace {
-const quint8 kMarker = 0x42;
-
-bool openOn(Core_SerialPort &link, const PtyDevice &dev)
-{
-    return link.openSerialPort(dev.portName(), QSerialPort::Baud115200, QSerialPort::OneStop, QSerialPort::NoParity,
-                               QSerialPort::NoFlowControl, QSerialPort::Data8);
-}
-
 QString todaysLog()
 {
     QFile f(QDir::currentPath() + "/log/" + QDate::currentDate().toString("yyyyMMdd") + ".log");
     f.open(QIODevice::ReadOnly);
     return QString::fromUtf8(f.readAll());
-}
-
-EmuAnswer at(const QByteArray &bytes, int delayMs = 0)
-{
-    return {EmuWrite{bytes, delayMs}};
 }
 } // namespace
 
@@ -190,11 +175,7 @@ private slots:
             QVERIFY(waitFor([&] { return debug.contains(failText); }));
             // The link keeps working: the next good reply is the only one queued.
             setRetFlag(false);
-            model_Protocoldata next = command(kMarker, 0x01, 2);
-            link.sendDatatoDevice(&next);
-            QVERIFY(waitFor([] { return replyCount() >= 1; }));
-            QCOMPARE(replyCount(), 1);
-            QCOMPARE(int(linktest::replies().first().CMD), int(kMarker));
+            QVERIFY(markerIsTheOnlyReply(link, 0x01));
         }
         QVERIFY(biz_CMDSWork::bRetFlag);
     }
@@ -211,21 +192,14 @@ private slots:
         });
         Core_SerialPort link;
         QVERIFY(openOn(link, dev));
-        biz_CMDSWork work;
-        ReplySink sink;
-        sink.attach(&work);
-        connect(&work, &biz_CMDSWork::signalSendMessage, &link, &Core_SerialPort::sendDatatoDevice,
-                Qt::BlockingQueuedConnection);
         DebugCapture debug;
         model_Protocoldata cmd = command(0x8B, 0x05);
         cmd.TimeOut = 1500;
-        enqueue(cmd);
-        work.startWorkers();
-        QVERIFY(waitFor([&] { return sink.count() == 1; }, 10000));
-        work.stopWorkers();
+        const QList<model_Protocoldata> got = sendThroughWorkers(link, cmd);
+        QCOMPARE(got.size(), 1);
         QCOMPARE(dev.requestCount(), 2);
         QCOMPARE(dev.requests().at(0).frame, dev.requests().at(1).frame); // the same record, the same SN
-        QCOMPARE(sink.got().first().arryDatablock.size(), 145);
+        QCOMPARE(got.first().arryDatablock.size(), 145);
         QCOMPARE(debug.count("CheckBlock default:"), 1);
     }
 

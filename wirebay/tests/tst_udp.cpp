@@ -14,8 +14,6 @@
 using namespace testsupport;
 using namespace linktest;
 
-Q_DECLARE_METATYPE(testsupport::EmuAnswer)
-
 namespace {
 const char *kLengthRefused = "combineTwoByte(parameters.DAT3, parameters.DAT4) != parameters.arryDatablock.size() return";
 const char *kNoHeader = "arrayreceived.isEmpty()||stdCMDIn.isEmpty()";

@@ -280,6 +280,21 @@ private slots:
         }
     }
 
+    // Closing while the worker waits for a block must not wait out the whole block wait.
+    void closeEndsABlockWait()
+    {
+        TimingPolicy::set("usb.blockPoll", 500); // a block wait of 100 s
+        Core_USB link(hid);
+        QVERIFY(link.openUSB(0x04B4, 0x1008));
+        hid->feed(emu::asciiReply(0xF1, 0x05, 0, 5, 0) + "ab");
+        QVERIFY(waitFor([&] { return link.getBuffData(64) == "ab"; })); // header taken, block awaited
+        QElapsedTimer clock;
+        clock.start();
+        link.closeUSB();
+        QVERIFY(clock.elapsed() < 30000);
+        QCOMPARE(replyCount(), 0);
+    }
+
     void someDevicesHoldTheNextCommand_data()
     {
         QTest::addColumn<int>("deviceType");
