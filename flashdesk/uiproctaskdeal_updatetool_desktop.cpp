@@ -761,22 +761,25 @@ bool UiprocTaskDeal_UpdateTool_Desktop::writeBlocks(const model_update_tool &sec
 // ---------------------------------------------------------------------------------------------
 // Watchdog
 
+bool UiprocTaskDeal_UpdateTool_Desktop::waitWhileCurrent(FLAG_ENUM kind, int seq, int ms)
+{
+    std::unique_lock<std::mutex> l(m_pauseMutex);
+    auto moved = [&] {
+        if (m_closing)
+            return true;
+        std::lock_guard<std::mutex> d(m_dataCodeMutex);
+        return m_flagSeq[kind] != seq;
+    };
+    if (ms > 0)
+        m_pauseCond.wait_for(l, std::chrono::milliseconds(ms), moved);
+    return !moved();
+}
+
 void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int ms)
 {
     const int bit = 1 << kind;
     // Wait the full time-out; leave early only when the command was settled meanwhile.
-    {
-        std::unique_lock<std::mutex> l(m_pauseMutex);
-        auto settled = [&] {
-            if (m_closing)
-                return true;
-            std::lock_guard<std::mutex> d(m_dataCodeMutex);
-            return m_flagSeq[kind] != seq;
-        };
-        if (ms > 0)
-            m_pauseCond.wait_for(l, std::chrono::milliseconds(ms), settled);
-    }
-    if (closing())
+    if (!waitWhileCurrent(kind, seq, ms))
         return;
     int firedSeq = 0;
     {
@@ -801,8 +804,9 @@ void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int 
         return;
     }
 
+    // A break advances the counter: from then on this watchdog neither reopens nor resends.
     for (int attempt = 0; attempt < kReopenAttempts; ++attempt) {
-        if (!pause(reopenWaitMs()))
+        if (!waitWhileCurrent(kind, firedSeq, reopenWaitMs()))
             return;
         qDebug() << "sig_reStartCONNECT() 1";
         emit sig_reStartCONNECT();
@@ -810,7 +814,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int 
         qDebug() << "sig_reStartCONNECT() 3 isRrestartOk==" << (ok ? "true" : "false");
         if (!ok)
             continue;
-        if (!pause(resendWaitMs()))
+        if (!waitWhileCurrent(kind, firedSeq, resendWaitMs()))
             return;
         int newSeq = 0;
         int blockNum = 0;

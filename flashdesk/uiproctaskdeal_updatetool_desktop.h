@@ -142,6 +142,9 @@ private:
     bool readBlockSize();
     bool writeBlocks(const model_update_tool &section, bool mcu);
     void cmdTimeOut(FLAG_ENUM kind, int seq, int ms);
+    // Waits `ms` unless the sequence value of `kind` moves on from `seq` (reply, break) or the
+    // object is being destroyed; true when it is still `seq` afterwards.
+    bool waitWhileCurrent(FLAG_ENUM kind, int seq, int ms);
 
     // Marks `kind` as sent and awaited, starts its watchdog and queues the command. Refused
     // (returns false, nothing queued) once the update has been broken off.

@@ -128,6 +128,41 @@ int engineSends(const QList<FirmwareDevice::Seen> &seen, quint8 dat1, quint8 pac
     return int(sns.size());
 }
 
+// The command text of a request the engine sent to address 0.
+QString sentText(int sn, quint8 dat1, quint8 dat2, quint8 dat3 = 0)
+{
+    model_Protocoldata c;
+    c.SN = quint8(sn);
+    c.CMD = 0x9A;
+    c.DAT1 = dat1;
+    c.DAT2 = dat2;
+    c.DAT3 = dat3;
+    return Task::produceCmds(true, c);
+}
+
+// The two links a whole update is run over.
+void addLinkRows()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("udp") << "udp";
+    QTest::newRow("pty") << "pty";
+}
+
+// A connected engine and everything it reports; the engine (and its threads) goes first.
+struct Engine
+{
+    Engine() { task.connectBIZ(); }
+    ~Engine() { owner.reset(); }
+    // Waits for the end report and the closing of the link.
+    bool finishes(int timeoutMs = 20000) const
+    {
+        return testsupport::waitFor([this] { return rec.finished(); }, timeoutMs);
+    }
+    std::unique_ptr<Task> owner{new Task};
+    Task &task = *owner;
+    Recorder rec{&task};
+};
+
 // A USB HID device whose reports carry the ASCII frames, answered by a FirmwareDevice.
 class FakeHid : public HidBackend
 {
@@ -210,8 +245,10 @@ private slots:
     void stopAndBreak();
     void failedMiddleSectionFailsTheUpdate();
     void blockSizeForAnotherKindFails();
+    void allFFWriteAnswerLeavesTheWritePending();
     void indexText_data();
     void indexText();
+    void linkThatCannotBeReopenedIsComFail_data();
     void linkThatCannotBeReopenedIsComFail();
     void destroyedMidUpdate();
     void identityAndVersions();
@@ -221,6 +258,8 @@ private slots:
 private:
     bool openLink(const QString &kind);
     void loadFile(const EngineFile &file);
+    // Waits until the last FPGA block write the device saw is block `packet`.
+    bool writeReached(int packet, int timeoutMs = 10000);
     std::unique_ptr<DeviceEmulator> m_emu;
     FirmwareDevice *m_dev = nullptr;
     std::unique_ptr<testsupport::TempWorkDir> m_dir;
@@ -303,11 +342,17 @@ void TstUpdateE2E::loadFile(const EngineFile &file)
     files.refreshFileData(path);
 }
 
+bool TstUpdateE2E::writeReached(int packet, int timeoutMs)
+{
+    return testsupport::waitFor([&] {
+        const QList<FirmwareDevice::Seen> writes = m_dev->seen(0x9A, 0xA2);
+        return !writes.isEmpty() && writes.last().request.dat3 == packet;
+    }, timeoutMs);
+}
+
 void TstUpdateE2E::wholeUpdate_data()
 {
-    QTest::addColumn<QString>("link");
-    QTest::newRow("udp") << "udp";
-    QTest::newRow("pty") << "pty";
+    addLinkRows();
 }
 
 void TstUpdateE2E::wholeUpdate()
@@ -320,13 +365,11 @@ void TstUpdateE2E::wholeUpdate()
     file.add(0, "mcu.bin", 16, mcu).add(1, "fpga.bin", 0x20, fpga);
     loadFile(file);
 
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
-    QVERIFY(task.f_updateManyChip(QStringLiteral("0_1"), 2));
-    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
+    Engine e;
+    QVERIFY(e.task.f_updateManyChip(QStringLiteral("0_1"), 2));
+    QVERIFY(e.finishes());
 
-    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Success 1", "done",
+    QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Success 1", "done",
                                         "connect false"}));
     const QList<FirmwareDevice::Seen> seen = m_dev->seen();
     QCOMPARE(requestTexts(seen), (QStringList{"9a/a1/10/00/00", "9a/20/10/00/00", "9a/a0/10/00/00", "9a/a0/10/01/00",
@@ -351,28 +394,24 @@ void TstUpdateE2E::wholeUpdate()
     QCOMPARE(m_emu->received().size(), expected.size());
     QVERIFY(m_emu->received() == expected);
 
-    // Progress stays within 0..1 and reaches the end of each section.
-    for (double v : rec.progress())
+    // Progress stays within 0..1: bytes written over the whole section, header included.
+    const QList<double> progress = e.rec.progress();
+    for (double v : progress)
         QVERIFY(v >= 0.0 && v <= 1.0);
-    for (double v : rec.overall())
+    for (double v : e.rec.overall())
         QVERIFY(v >= 0.0 && v <= 1.0);
-    QCOMPARE(rec.progress().first(), 0.0);
-    const QList<double> overall = rec.overall();
+    QCOMPARE(progress.first(), 0.0);
+    QVERIFY(progress.contains(1024.0 / 1128.0));
+    QVERIFY(progress.contains(4096.0 / 5128.0));
+    const QList<double> overall = e.rec.overall();
     for (int i = 1; i < overall.size(); ++i)
         QVERIFY(overall.at(i) >= overall.at(i - 1));
 
-    const QStringList logs = rec.logs();
+    const QStringList logs = e.rec.logs();
     QVERIFY(logs.contains(QStringLiteral("(mcu.bin_ID=16)  Update State is Start")));
     QVERIFY(logs.contains(QStringLiteral("(mcu.bin_ID=16)  Update State is Success")));
     QVERIFY(logs.contains(QStringLiteral("(fpga.bin_ID=32)  Update State is Success")));
-    const QString sentBoot = task.produceCmds(true, [&] {
-        model_Protocoldata c;
-        c.SN = seen.at(1).request.sn;
-        c.CMD = 0x9A;
-        c.DAT1 = 0x20;
-        c.DAT2 = 0x10;
-        return c;
-    }());
+    const QString sentBoot = sentText(seen.at(1).request.sn, 0x20, 0x10);
     QVERIFY2(logs.contains(QStringLiteral("Send Goto Bootloader Cmd(%1)Ok!").arg(sentBoot)), qPrintable(logs.join('\n')));
     QCOMPARE(logs.filter(QRegularExpression(QStringLiteral("^Send Read MCU BlockSize Cmd\\(<T00..9AA1100000..>\\) Ok!$"))).size(), 1);
     QCOMPARE(logs.filter(QStringLiteral("Recv Goto Bootloader Cmd(<F")).size(), 1);
@@ -401,6 +440,8 @@ void TstUpdateE2E::singleSection_data()
     QTest::newRow("pebro flag leaves chip sections") << 2 << 30 << true << 5 << 100 << "Success" << 30 << 1 << "done";
     QTest::newRow("FF FF FF block size times out") << 1 << 0x21 << false << -1 << 300 << "Fail" << 0x21 << 0
                                                    << "fail Update Fail";
+    QTest::newRow("unanswered size of a kind without one fails") << 2 << 0x41 << false << -1 << 300 << "Fail"
+                                                                 << 0x41 << 0 << "fail Update Fail";
 }
 
 void TstUpdateE2E::singleSection()
@@ -418,17 +459,13 @@ void TstUpdateE2E::singleSection()
     static const quint8 writeCodes[7] = {0xA0, 0xA2, 0xA4, 0xA6, 0xAC, 0xA8, 0xAA};
     m_dev->setBlockSizeIndex(sizeCodes[kind], sizeIndex);
     QVERIFY(openLink(QStringLiteral("udp")));
-    EngineFile file;
-    file.add(kind, "one.bin", address, EngineFile::pattern(payload));
-    loadFile(file);
+    loadFile(EngineFile().add(kind, "one.bin", address, EngineFile::pattern(payload)));
 
-    Task task;
-    task.connectBIZ();
-    task.f_setPebro(pebro);
-    Recorder rec(&task);
-    QVERIFY(task.f_updateOneChip(0));
-    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
-    const QStringList events = rec.events();
+    Engine e;
+    e.task.f_setPebro(pebro);
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(e.finishes());
+    const QStringList events = e.rec.events();
     QCOMPARE(events.filter(QStringLiteral("state ")), QStringList{QStringLiteral("state 0 %1 %2").arg(state).arg(
                                                           state == "Success" ? 1 : state == "Fail" ? 2 : 8)});
     QCOMPARE(events.at(events.size() - 2), report);
@@ -444,15 +481,13 @@ void TstUpdateE2E::singleSection()
     }
     if (state == "Fail") {
         QCOMPARE(engineSends(m_dev->seen(), sizeCodes[kind], 0), 5);
-        QCOMPARE(rec.logs().filter(QStringLiteral(" Timeout!")).size(), 1);
+        QCOMPARE(e.rec.logs().filter(QStringLiteral(" Timeout!")).size(), 1);
     }
 }
 
 void TstUpdateE2E::unansweredWriteFails_data()
 {
-    QTest::addColumn<QString>("link");
-    QTest::newRow("udp") << "udp";
-    QTest::newRow("pty") << "pty";
+    addLinkRows();
 }
 
 void TstUpdateE2E::unansweredWriteFails()
@@ -461,44 +496,32 @@ void TstUpdateE2E::unansweredWriteFails()
     // Block 1 is never acknowledged.
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.cmd == 0x9A && r.dat1 == 0xA2 && r.dat3 == 1; });
     QVERIFY(openLink(link));
-    EngineFile file;
-    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(6000));
-    loadFile(file);
+    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(6000)));
 
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
+    Engine e;
     testsupport::DebugCapture debug;
-    QVERIFY(task.f_updateOneChip(0));
-    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 30000));
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(e.finishes(30000));
 
-    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
+    QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
     const QList<FirmwareDevice::Seen> seen = m_dev->seen();
     QCOMPARE(engineSends(seen, 0xA2, 0), 1);
     QCOMPARE(engineSends(seen, 0xA2, 1), 5);
     // Each resend follows a reopen of the link.
     QCOMPARE(debug.count(QStringLiteral("sig_reStartCONNECT() 2 ret== true")), 4);
-    const QStringList timeouts = rec.logs().filter(QStringLiteral(" Timeout!"));
+    const QStringList timeouts = e.rec.logs().filter(QStringLiteral(" Timeout!"));
     QCOMPARE(timeouts.size(), 1);
     // The line names the last command sent: the fifth send of block 1.
     int lastSn = -1;
     for (const FirmwareDevice::Seen &s : seen)
         if (s.request.dat1 == 0xA2 && s.request.dat3 == 1)
             lastSn = s.request.sn;
-    model_Protocoldata last;
-    last.SN = quint8(lastSn);
-    last.CMD = 0x9A;
-    last.DAT1 = 0xA2;
-    last.DAT2 = 0x20;
-    last.DAT3 = 1;
-    QCOMPARE(timeouts.first(), QStringLiteral("Cmd(%1) Timeout!").arg(Task::produceCmds(true, last)));
+    QCOMPARE(timeouts.first(), QStringLiteral("Cmd(%1) Timeout!").arg(sentText(lastSn, 0xA2, 0x20, 1)));
 }
 
 void TstUpdateE2E::deviceDropsOffAndComesBack_data()
 {
-    QTest::addColumn<QString>("link");
-    QTest::newRow("udp") << "udp";
-    QTest::newRow("pty") << "pty";
+    addLinkRows();
 }
 
 void TstUpdateE2E::deviceDropsOffAndComesBack()
@@ -512,19 +535,14 @@ void TstUpdateE2E::deviceDropsOffAndComesBack()
         return *gone >= 0 && index < *gone + 3;
     });
     QVERIFY(openLink(link));
-    const QByteArray payload = EngineFile::pattern(3 * 4096);
-    EngineFile file;
-    file.add(1, "fpga.bin", 0x20, payload);
-    loadFile(file);
+    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096)));
 
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
+    Engine e;
     testsupport::DebugCapture debug;
-    QVERIFY(task.f_updateOneChip(0));
-    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 30000));
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(e.finishes(30000));
 
-    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
+    QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
     QVERIFY(debug.count(QStringLiteral("sig_reStartCONNECT() 2 ret== true")) >= 1);
     // Every block reached the device and was acknowledged in order (a block whose answer
     // came after its watchdog fired is written again).
@@ -554,28 +572,24 @@ void TstUpdateE2E::stopAndBreak()
     TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 2000);
     TimingPolicy::set(QStringLiteral("update.reopenWait"), 10);
     QVERIFY(openLink(QStringLiteral("udp")));
-    EngineFile file;
-    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(5 * 4096));
-    loadFile(file);
+    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(5 * 4096)));
 
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
-    QVERIFY(task.f_updateOneChip(0));
-    QVERIFY(testsupport::waitFor([&] { return !m_dev->seen(0x9A, 0xA2).isEmpty() && m_dev->seen(0x9A, 0xA2).last().request.dat3 == 2; }, 10000));
+    Engine e;
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(writeReached(2));
     // One update at a time.
-    QVERIFY(!task.f_updateOneChip(0));
-    QVERIFY(!task.f_updateManyChip(QStringLiteral("all"), 0));
+    QVERIFY(!e.task.f_updateOneChip(0));
+    QVERIFY(!e.task.f_updateManyChip(QStringLiteral("all"), 0));
     if (breakIt) {
-        task.f_breakUpdate();
-        QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 10000));
-        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Termination 7", "fail Termination", "connect false"}));
+        e.task.f_breakUpdate();
+        QVERIFY(e.finishes(10000));
+        QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Termination 7", "fail Termination", "connect false"}));
         QCOMPARE(engineSends(m_dev->seen(), 0xA2, 2), 1);
     } else {
-        task.f_stopUpdate();
+        e.task.f_stopUpdate();
         release->store(true);
-        QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
-        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Stop 9", "fail Stop", "connect false"}));
+        QVERIFY(e.finishes());
+        QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Stop 9", "fail Stop", "connect false"}));
         QCOMPARE(m_dev->seen(0x9A, 0xA2).last().request.dat3, quint8(5));
     }
 }
@@ -591,12 +605,10 @@ void TstUpdateE2E::failedMiddleSectionFailsTheUpdate()
         .add(1, "c.bin", 0x32, EngineFile::pattern(200));
     loadFile(file);
 
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
-    QVERIFY(task.f_updateManyChip(QStringLiteral("all"), 1000));
-    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 30000));
-    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Fail 2", "chip 2",
+    Engine e;
+    QVERIFY(e.task.f_updateManyChip(QStringLiteral("all"), 1000));
+    QVERIFY(e.finishes(30000));
+    QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Fail 2", "chip 2",
                                         "state 2 Success 1", "fail Update Fail", "connect false"}));
 }
 
@@ -612,18 +624,39 @@ void TstUpdateE2E::blockSizeForAnotherKindFails()
         emu->push(testsupport::emu::asciiReply(0x9A, 0xA3, r.dat2, 6, 0));
         return true;
     });
-    EngineFile file;
-    file.add(2, "video.bin", 0x40, EngineFile::pattern(100));
-    loadFile(file);
+    loadFile(EngineFile().add(2, "video.bin", 0x40, EngineFile::pattern(100)));
 
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
-    QVERIFY(task.f_updateOneChip(0));
-    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
-    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
-    QCOMPARE(task.blockSizeOf(1), quint16(4096));
+    Engine e;
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(e.finishes());
+    QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
+    QCOMPARE(e.task.blockSizeOf(1), quint16(4096));
     QCOMPARE(m_dev->seen(0x9A, 0xA4).size(), 0);
+}
+
+void TstUpdateE2E::allFFWriteAnswerLeavesTheWritePending()
+{
+    // The first send of block 0 is answered FF FF FF: no acknowledgement, so the block goes
+    // again after its time-out and the section goes on from the second answer.
+    QVERIFY(openLink(QStringLiteral("udp")));
+    DeviceEmulator *emu = m_emu.get();
+    auto answeredFF = std::make_shared<bool>(false);
+    m_dev->setDropRule([emu, answeredFF](const EmuRequest &r, int) {
+        if (*answeredFF || r.cmd != 0x9A || r.dat1 != 0xA2 || r.dat3 != 0)
+            return false;
+        *answeredFF = true;
+        emu->push(testsupport::emu::asciiReply(0x9A, 0xA2, 0xFF, 0xFF, 0xFF));
+        return true;
+    });
+    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(5000)));
+
+    Engine e;
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(e.finishes());
+    QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
+    QCOMPARE(engineSends(m_dev->seen(), 0xA2, 0), 2);
+    QCOMPARE(engineSends(m_dev->seen(), 0xA2, 1), 1);
+    QCOMPARE(e.rec.logs().filter(QStringLiteral("Recv Write Data Cmd(<F")).size(), 2);
 }
 
 void TstUpdateE2E::indexText_data()
@@ -650,34 +683,51 @@ void TstUpdateE2E::indexText()
         file.add(2, QStringLiteral("v%1.bin").arg(i), 0x40 + i, EngineFile::pattern(16));
     loadFile(file);
 
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
-    QVERIFY(task.f_updateManyChip(indexText, fileNum));
-    QVERIFY(testsupport::waitFor([&] { return rec.finished(); }, 20000));
-    QCOMPARE(rec.events().filter(QStringLiteral("chip ")), chips);
-    QCOMPARE(rec.events().filter(QStringLiteral("NS Skip")).size(), chips.size());
-    QVERIFY(rec.events().contains(QStringLiteral("done")));
+    Engine e;
+    QVERIFY(e.task.f_updateManyChip(indexText, fileNum));
+    QVERIFY(e.finishes());
+    QCOMPARE(e.rec.events().filter(QStringLiteral("chip ")), chips);
+    QCOMPARE(e.rec.events().filter(QStringLiteral("NS Skip")).size(), chips.size());
+    QVERIFY(e.rec.events().contains(QStringLiteral("done")));
     QCOMPARE(m_dev->seen().size(), chips.size());
+}
+
+void TstUpdateE2E::linkThatCannotBeReopenedIsComFail_data()
+{
+    QTest::addColumn<bool>("breakIt");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("five failed reopens") << false
+                                         << QStringList{"chip 0", "state 0 COM Fail 6", "fail COM Fail",
+                                                        "connect false", "connect false"};
+    QTest::newRow("broken off while reopening") << true
+                                                << QStringList{"chip 0", "state 0 Termination 7",
+                                                               "fail Termination", "connect false"};
 }
 
 void TstUpdateE2E::linkThatCannotBeReopenedIsComFail()
 {
+    QFETCH(bool, breakIt);
+    QFETCH(QStringList, events);
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
     QVERIFY(openLink(QStringLiteral("pty")));
-    EngineFile file;
-    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096));
-    loadFile(file);
+    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096)));
 
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
-    QVERIFY(task.f_updateOneChip(0));
-    QVERIFY(testsupport::waitFor([&] { return !m_dev->seen(0x9A, 0xA2).isEmpty() && m_dev->seen(0x9A, 0xA2).last().request.dat3 == 1; }, 10000));
+    Engine e;
+    testsupport::DebugCapture debug;
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(writeReached(1));
     m_emu.reset(); // the port is gone for good
-    QVERIFY(testsupport::waitFor([&] { return rec.events().size() >= 5; }, 20000));
-    QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 COM Fail 6", "fail COM Fail", "connect false",
-                                        "connect false"}));
+    if (breakIt) {
+        QVERIFY(testsupport::waitFor([&] { return debug.contains(QStringLiteral("isRrestartOk== false")); }, 10000));
+        e.task.f_breakUpdate();
+    }
+    QVERIFY(testsupport::waitFor([&] { return e.rec.events().size() >= events.size(); }, 20000));
+    QCOMPARE(e.rec.events(), events);
+    if (breakIt) {
+        // After the break the watchdog tries no further reopen of the link.
+        QVERIFY(!testsupport::waitFor([&] { return debug.count(QStringLiteral("sig_reStartCONNECT() 1")) > 1; },
+                                      3 * TimingPolicy::ms("update.reopenWait", 0)));
+    }
 }
 
 void TstUpdateE2E::destroyedMidUpdate()
@@ -686,15 +736,13 @@ void TstUpdateE2E::destroyedMidUpdate()
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
     TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 60000);
     QVERIFY(openLink(QStringLiteral("udp")));
-    EngineFile file;
-    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096));
-    loadFile(file);
+    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096)));
 
     auto *task = new Task;
     task->connectBIZ();
     Recorder rec(task);
     QVERIFY(task->f_updateOneChip(0));
-    QVERIFY(testsupport::waitFor([&] { return !m_dev->seen(0x9A, 0xA2).isEmpty() && m_dev->seen(0x9A, 0xA2).last().request.dat3 == 1; }, 10000));
+    QVERIFY(writeReached(1));
     QElapsedTimer t;
     t.start();
     delete task;
@@ -786,18 +834,13 @@ void TstUpdateE2E::mcuOverUsbReopensAfterTheJump()
     UiprocMain_UpdateTool_Desktop::icore = usb.get();
     QVERIFY(m_main->openUSB(0x04B4, 0x1008));
 
-    const QByteArray payload = EngineFile::pattern(1000);
-    EngineFile file;
-    file.add(0, "mcu.bin", 16, payload);
-    loadFile(file);
-    Task task;
-    task.connectBIZ();
-    Recorder rec(&task);
-    QVERIFY(task.f_updateOneChip(0));
-    QVERIFY(testsupport::waitFor([&] { return rec.events().size() >= (comesBack ? 4 : 5); }, 30000));
+    loadFile(EngineFile().add(0, "mcu.bin", 16, EngineFile::pattern(1000)));
+    Engine e;
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(testsupport::waitFor([&] { return e.rec.events().size() >= (comesBack ? 4 : 5); }, 30000));
 
     if (comesBack) {
-        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
+        QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
         QCOMPARE(hid->opens.load(), 2);
         const QList<FirmwareDevice::Seen> seen = m_dev->seen();
         QCOMPARE(requestTexts(seen), (QStringList{"9a/a1/10/00/00", "9a/20/10/00/00", "9a/a0/10/00/00",
@@ -805,7 +848,7 @@ void TstUpdateE2E::mcuOverUsbReopensAfterTheJump()
         // The jump, the wait, the reopen and the second wait come before block 0.
         QVERIFY(seen.at(2).atMs - seen.at(1).atMs >= 250);
     } else {
-        QCOMPARE(rec.events(), (QStringList{"chip 0", "state 0 COM Fail 6", "fail COM Fail", "connect false",
+        QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 COM Fail 6", "fail COM Fail", "connect false",
                                             "connect false"}));
         QCOMPARE(hid->opens.load(), 1 + 5);
         QCOMPARE(m_dev->seen(0x9A, 0xA0).size(), 0);
