@@ -93,10 +93,13 @@ private slots:
     void applyWithUnansweredRowNeverReportsDone()
     {
         TimingPolicy::set("queue.sendTick", 1);
-        int rowsSeen = 0;
-        m_dev->setScript([&rowsSeen](const EmuRequest &r) {
+        int rowsSeen = 0, droppedSn = -1;
+        m_dev->setScript([&rowsSeen, &droppedSn](const EmuRequest &r) {
+            // The second row is never acknowledged, neither when sent nor when resent.
             if (r.dat1 == 0x10 && ++rowsSeen == 2)
-                return EmuAnswer{}; // the second row is never acknowledged
+                droppedSn = r.sn;
+            if (r.dat1 == 0x10 && r.sn == droppedSn)
+                return EmuAnswer{};
             return EmuAnswer{{emu::asciiReply(r.cmd, r.dat1), 0}};
         });
         Uiproc_OSDSet_Desktop osd;
@@ -106,10 +109,15 @@ private slots:
         s["width"] = 8;
         s["height"] = 4;
         osd.setApplyOsd(s);
-        QVERIFY(waitFor([&] { return queueEmpty() && m_dev->requestCount() >= 5; }, 30000));
-        QVERIFY(waitFor([&] { return queueEmpty(); }, 10000));
-        QCoreApplication::processEvents();
-        QCOMPARE(msg.count(), 0);
+        // Parameter record, four rows and the one resend of the dropped row.
+        QVERIFY(waitFor([&] { return m_dev->requestCount() >= 6; }, 30000));
+        // The save goes out after the last row's reply has been queued, so its answer
+        // arrives once every row acknowledgement has been counted.
+        osd.saveOsdtoDevice(5);
+        QVERIFY(waitFor([&] { return msg.count() >= 1; }, 30000));
+        QCOMPARE(msg.at(0).at(0).toString(), QString("Save OSD Fail."));
+        QCOMPARE(msg.count(), 1);
+        QCOMPARE(m_dev->requestCount(), 7);
         osd.disconnectBIZ();
     }
 
