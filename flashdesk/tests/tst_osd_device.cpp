@@ -5,6 +5,7 @@
 
 #include "biz_cmdswork.h"
 #include "deviceemulator.h"
+#include "fakelink.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace testsupport;
 
@@ -26,6 +29,20 @@ class TstOsdDevice : public QObject
     {
         QMutexLocker l(&biz_CMDSWork::HexCmdlock);
         return biz_CMDSWork::queueHexCmd.isEmpty();
+    }
+
+    // Emits one reply from a thread of its own, as the receive worker does, and waits
+    // until every blocking connection has taken it.
+    void deliver(model_Protocoldata *reply)
+    {
+        std::atomic<bool> done{false};
+        std::thread t([&] {
+            emit UiprocMain_UpdateTool_Desktop::biz_cmdswork->signalSendReceiveMessage(reply);
+            done = true;
+        });
+        const bool taken = waitFor([&] { return done.load(); }, 10000);
+        t.join();
+        QVERIFY(taken);
     }
 
 private slots:
@@ -147,6 +164,29 @@ private slots:
         QCOMPARE(reqs[3].dat1, quint8(0x57));
         QCOMPARE(msg.at(0).at(0).toString(), QString("Set success!"));
         supplier.disconnectBIZ();
+    }
+    // Each connectBIZ adds one connection; disconnectBIZ removes them.
+    void connectionsAddUpAndAreRemoved()
+    {
+        Uiproc_OSDSet_Desktop osd;
+        Uiproc_Supplierset_Desktop supplier;
+        QSignalSpy osdMsg(&osd, &Uiproc_OSDSet_Desktop::sendMsg);
+        QSignalSpy supplierMsg(&supplier, &Uiproc_Supplierset_Desktop::sendMsg);
+        for (int i = 0; i < 2; ++i) {
+            osd.connectBIZ();
+            supplier.connectBIZ();
+        }
+        model_Protocoldata clear = ReplyInjector::reply(0xA0, 0x04), ack = ReplyInjector::reply(0xF0, 0x57);
+        deliver(&clear);
+        deliver(&ack);
+        QCOMPARE(osdMsg.count(), 2);
+        QCOMPARE(supplierMsg.count(), 2);
+        osd.disconnectBIZ();
+        supplier.disconnectBIZ();
+        deliver(&clear);
+        deliver(&ack);
+        QCOMPARE(osdMsg.count(), 2);
+        QCOMPARE(supplierMsg.count(), 2);
     }
 };
 
