@@ -341,20 +341,12 @@ void Uiproc_OSDSet_Desktop::clearOsdtoDevice(int index)
 
 void Uiproc_OSDSet_Desktop::connectBIZ()
 {
-    biz_CMDSWork *work = bizlink::sharedWork();
-    if (!work) {
-        qDebug() << "OSD: no command queue to connect to";
-        return;
-    }
-    connect(work, &biz_CMDSWork::signalSendReceiveMessage, this, &Uiproc_OSDSet_Desktop::taskCmdProcess,
-            Qt::BlockingQueuedConnection);
+    bizlink::connectReplies(this, &Uiproc_OSDSet_Desktop::taskCmdProcess);
 }
 
 void Uiproc_OSDSet_Desktop::disconnectBIZ()
 {
-    biz_CMDSWork *work = bizlink::sharedWork();
-    if (work)
-        disconnect(work, &biz_CMDSWork::signalSendReceiveMessage, this, &Uiproc_OSDSet_Desktop::taskCmdProcess);
+    bizlink::disconnectReplies(this, &Uiproc_OSDSet_Desktop::taskCmdProcess);
 }
 
 void Uiproc_OSDSet_Desktop::taskCmdProcess(void *pvData)

@@ -32,20 +32,12 @@ void Uiproc_Supplierset_Desktop::waitForTransfer()
 
 void Uiproc_Supplierset_Desktop::connectBIZ()
 {
-    biz_CMDSWork *work = bizlink::sharedWork();
-    if (!work) {
-        qDebug() << "Supplier: no command queue to connect to";
-        return;
-    }
-    connect(work, &biz_CMDSWork::signalSendReceiveMessage, this, &Uiproc_Supplierset_Desktop::taskCmdProcess,
-            Qt::BlockingQueuedConnection);
+    bizlink::connectReplies(this, &Uiproc_Supplierset_Desktop::taskCmdProcess);
 }
 
 void Uiproc_Supplierset_Desktop::disconnectBIZ()
 {
-    biz_CMDSWork *work = bizlink::sharedWork();
-    if (work)
-        disconnect(work, &biz_CMDSWork::signalSendReceiveMessage, this, &Uiproc_Supplierset_Desktop::taskCmdProcess);
+    bizlink::disconnectReplies(this, &Uiproc_Supplierset_Desktop::taskCmdProcess);
 }
 
 void Uiproc_Supplierset_Desktop::refreshFileData(int supplierIndex, int fileIndex, QString fileName, QString strUrl)

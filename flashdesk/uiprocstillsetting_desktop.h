@@ -1,14 +1,11 @@
 #ifndef UIPROCSTILLSETTING_DESKTOP_H
 #define UIPROCSTILLSETTING_DESKTOP_H
 
-#include "flashdesk_global.h"
+#include "uiprocpicturesetting_desktop.h"
 
-#include <QColor>
-#include <QObject>
-#include <QString>
-
-// Turns a picture into a still file for devices that load it from a USB disk.
-class FLASHDESK_EXPORT UiprocStillSetting_Desktop : public QObject
+// Turns a picture of at most 128 x 128 pixels into a still file for devices that load it
+// from a USB disk.
+class FLASHDESK_EXPORT UiprocStillSetting_Desktop : public UiprocPictureSetting_Desktop
 {
     Q_OBJECT
 public:
@@ -18,9 +15,6 @@ public:
     explicit UiprocStillSetting_Desktop(QObject *parent = nullptr);
     ~UiprocStillSetting_Desktop() override;
 
-    Q_INVOKABLE bool checkFileExist(QString fileName);
-    // True when the file is a readable picture of at most 128 x 128 pixels.
-    Q_INVOKABLE bool checkFileSize(QString fileName);
     Q_INVOKABLE bool creatStill(QString sourceFile, QString ouputFile, QString stillName, QColor color, bool isTransparent);
 };
 

@@ -5,6 +5,7 @@
 
 #include "biz_cmdswork.h"
 #include "deviceemulator.h"
+#include "fakelink.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace testsupport;
 
@@ -26,6 +29,20 @@ class TstOsdDevice : public QObject
     {
         QMutexLocker l(&biz_CMDSWork::HexCmdlock);
         return biz_CMDSWork::queueHexCmd.isEmpty();
+    }
+
+    // Emits one reply from a thread of its own, as the receive worker does, and waits
+    // until every blocking connection has taken it.
+    void deliver(model_Protocoldata *reply)
+    {
+        std::atomic<bool> done{false};
+        std::thread t([&] {
+            emit UiprocMain_UpdateTool_Desktop::biz_cmdswork->signalSendReceiveMessage(reply);
+            done = true;
+        });
+        const bool taken = waitFor([&] { return done.load(); }, 10000);
+        t.join();
+        QVERIFY(taken);
     }
 
 private slots:
@@ -93,10 +110,13 @@ private slots:
     void applyWithUnansweredRowNeverReportsDone()
     {
         TimingPolicy::set("queue.sendTick", 1);
-        int rowsSeen = 0;
-        m_dev->setScript([&rowsSeen](const EmuRequest &r) {
+        int rowsSeen = 0, droppedSn = -1;
+        m_dev->setScript([&rowsSeen, &droppedSn](const EmuRequest &r) {
+            // The second row is never acknowledged, neither when sent nor when resent.
             if (r.dat1 == 0x10 && ++rowsSeen == 2)
-                return EmuAnswer{}; // the second row is never acknowledged
+                droppedSn = r.sn;
+            if (r.dat1 == 0x10 && r.sn == droppedSn)
+                return EmuAnswer{};
             return EmuAnswer{{emu::asciiReply(r.cmd, r.dat1), 0}};
         });
         Uiproc_OSDSet_Desktop osd;
@@ -106,10 +126,15 @@ private slots:
         s["width"] = 8;
         s["height"] = 4;
         osd.setApplyOsd(s);
-        QVERIFY(waitFor([&] { return queueEmpty() && m_dev->requestCount() >= 5; }, 30000));
-        QVERIFY(waitFor([&] { return queueEmpty(); }, 10000));
-        QCoreApplication::processEvents();
-        QCOMPARE(msg.count(), 0);
+        // Parameter record, four rows and the one resend of the dropped row.
+        QVERIFY(waitFor([&] { return m_dev->requestCount() >= 6; }, 30000));
+        // The save goes out after the last row's reply has been queued, so its answer
+        // arrives once every row acknowledgement has been counted.
+        osd.saveOsdtoDevice(5);
+        QVERIFY(waitFor([&] { return msg.count() >= 1; }, 30000));
+        QCOMPARE(msg.at(0).at(0).toString(), QString("Save OSD Fail."));
+        QCOMPARE(msg.count(), 1);
+        QCOMPARE(m_dev->requestCount(), 7);
         osd.disconnectBIZ();
     }
 
@@ -139,6 +164,29 @@ private slots:
         QCOMPARE(reqs[3].dat1, quint8(0x57));
         QCOMPARE(msg.at(0).at(0).toString(), QString("Set success!"));
         supplier.disconnectBIZ();
+    }
+    // Each connectBIZ adds one connection; disconnectBIZ removes them.
+    void connectionsAddUpAndAreRemoved()
+    {
+        Uiproc_OSDSet_Desktop osd;
+        Uiproc_Supplierset_Desktop supplier;
+        QSignalSpy osdMsg(&osd, &Uiproc_OSDSet_Desktop::sendMsg);
+        QSignalSpy supplierMsg(&supplier, &Uiproc_Supplierset_Desktop::sendMsg);
+        for (int i = 0; i < 2; ++i) {
+            osd.connectBIZ();
+            supplier.connectBIZ();
+        }
+        model_Protocoldata clear = ReplyInjector::reply(0xA0, 0x04), ack = ReplyInjector::reply(0xF0, 0x57);
+        deliver(&clear);
+        deliver(&ack);
+        QCOMPARE(osdMsg.count(), 2);
+        QCOMPARE(supplierMsg.count(), 2);
+        osd.disconnectBIZ();
+        supplier.disconnectBIZ();
+        deliver(&clear);
+        deliver(&ack);
+        QCOMPARE(osdMsg.count(), 2);
+        QCOMPARE(supplierMsg.count(), 2);
     }
 };
 

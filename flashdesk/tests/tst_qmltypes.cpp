@@ -7,7 +7,9 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -93,6 +95,32 @@ private slots:
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("posY").toInt(), 2);
         QCOMPARE(object->property("name").toString(), QString("PARAM_OSD_RollArow"));
+    }
+
+    // The file checks the logo and still pages call are reachable on both types.
+    void pictureChecksFromQml()
+    {
+        QTemporaryDir dir;
+        const QString bmp = dir.filePath("wide.bmp");
+        QImage(200, 100, QImage::Format_RGB888).save(bmp, "BMP");
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QString("import QtQml 2.0\nimport updatetool.logoSet 1.0\nimport updatetool.stillSet 1.0\n"
+                                  "QtObject {\n"
+                                  "  property var logo: UiprocLogoSet {}\n"
+                                  "  property var still: UiprocStillSet {}\n"
+                                  "  property bool exists: logo.checkFileExist(\"%1\") && still.checkFileExist(\"%1\")\n"
+                                  "  property bool logoFits: logo.checkFileSize(\"%1\")\n"
+                                  "  property bool stillFits: still.checkFileSize(\"%1\")\n"
+                                  "}\n")
+                              .arg(bmp)
+                              .toUtf8(),
+                          QUrl("qrc:/picture.qml"));
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QVERIFY(object->property("exists").toBool());
+        QVERIFY(object->property("logoFits").toBool());
+        QVERIFY(!object->property("stillFits").toBool());
     }
 
     void initialLanguage_data()
