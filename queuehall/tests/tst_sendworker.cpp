@@ -239,6 +239,20 @@ private slots:
         QCOMPARE(int(biz_CMDSWork::iTimeoutCount), 0);
     }
 
+    void timeoutClearQueueActsFromTenTimeOuts()
+    {
+        DebugCapture cap;
+        queue(command(0x7A));
+        biz_CMDSWork::iTimeoutCount = 9;
+        work->timeoutClearQueue();
+        QCOMPARE(queued(), 1);
+        biz_CMDSWork::iTimeoutCount = 10;
+        work->timeoutClearQueue();
+        QCOMPARE(queued(), 0);
+        QCOMPARE(int(biz_CMDSWork::iTimeoutCount), 0);
+        QCOMPARE(cap.count("Timeout Clear QueueHexCmd!"), 1);
+    }
+
     void replyWorkerHandsRepliesOn()
     {
         QList<quint8> seen;
