@@ -106,7 +106,7 @@ void biz_CMDSWork::stopWorkers()
     // A worker may wait in a blocking queued emit to this thread: keep its events flowing.
     const bool canPump = QCoreApplication::instance()
         && QThread::currentThread() == QCoreApplication::instance()->thread();
-    while (m_sendBusy || m_receiveBusy) {
+    while (m_sendBusy || m_receiveBusy || m_watchdogBusy > 0) {
         if (canPump)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         else
@@ -165,9 +165,10 @@ void biz_CMDSWork::juvra_GetQueueWork()
                 }
             } else {
                 ++s_iWaitTicks;
-                if (s_iWaitTicks % 20 == 0 && m_bMainFrameProcessing) {
-                    emit signalQueueSize(queued);
-                    s_iWaitTicks = 0;
+                if (s_iWaitTicks % 20 == 0) {
+                    if (m_bMainFrameProcessing)
+                        emit signalQueueSize(queued);
+                    s_iWaitTicks = 0; // a multiple of 20 either way; keeps the count bounded
                 }
             }
         }
@@ -177,7 +178,8 @@ void biz_CMDSWork::juvra_GetQueueWork()
             {
                 QMutexLocker l(&HexCmdlock);
                 ++iWatchdogSleepCnt;
-                if (iWatchdogSleepCnt * 15 >= m_sendCmd.TimeOut && lastSN == iSN && !bRetFlag) {
+                // 64-bit product: the idle tick count keeps growing and must not overflow.
+                if (qint64(iWatchdogSleepCnt) * 15 >= m_sendCmd.TimeOut && lastSN == iSN && !bRetFlag) {
                     ++iTimeoutCount;
                     resendOrGiveUp = iTimeoutCount;
                 }
@@ -282,7 +284,11 @@ void biz_CMDSWork::timeoutWatchdog(int sn)
     std::lock_guard<std::mutex> l(m_stopLock);
     if (!m_stopping) {
         const int current = iSN;
-        m_watchdogThreads.emplace_back([this, current] { timeoutWatchdog(current); });
+        ++m_watchdogBusy;
+        m_watchdogThreads.emplace_back([this, current] {
+            timeoutWatchdog(current);
+            --m_watchdogBusy;
+        });
     }
 }
 

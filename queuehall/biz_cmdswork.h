@@ -121,6 +121,7 @@ private:
     std::condition_variable m_stopCond;
     bool m_stopping = false;
     std::vector<std::thread> m_watchdogThreads;
+    std::atomic<int> m_watchdogBusy{0};
 };
 
 #endif

@@ -2,14 +2,14 @@
 # Installs every Debian package Brenvo needs to build, run and test. Safe to run again.
 set -euo pipefail
 pkgs=(
-  build-essential cmake ninja-build pkg-config ccache git
+  build-essential binutils cmake ninja-build pkg-config ccache git
   qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtdeclarative5-dev-tools
   libqt5serialport5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
-  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls
+  qml-module-qtqml qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls
   qml-module-qtquick-controls2 qml-module-qtquick-dialogs qml-module-qtquick-layouts
   qml-module-qttest qml-module-qtqml-models2
   libhidapi-dev
-  libboost-thread-dev libboost-system-dev libboost-date-time-dev
+  libboost1.74-dev libboost-thread-dev libboost-system-dev libboost-date-time-dev
   socat xvfb xauth fonts-wqy-zenhei
 )
 missing=()

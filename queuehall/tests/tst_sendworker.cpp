@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
+#include <thread>
+
 using namespace testsupport;
 
 namespace {
@@ -60,7 +63,7 @@ private slots:
         queue(command(0x68));
         queue(command(0x69));
         QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
-        QTest::qWait(60);
+        QVERIFY(waitFor([] { return biz_CMDSWork::iWatchdogSleepCnt >= 6; })); // six ticks in flight
         QCOMPARE(link->sentCount(), 1);
         QVERIFY(!biz_CMDSWork::bRetFlag);
 
@@ -152,7 +155,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             queue(command(0x41));
         QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
-        QTest::qWait(500); // 50 waiting ticks: no -2 while waiting
+        QVERIFY(waitFor([] { return biz_CMDSWork::iWatchdogSleepCnt >= 50; })); // no -2 while waiting
         QCOMPARE(sizes.count(), 1);
         QCOMPARE(sizes.at(0).at(0).toInt(), -2);
     }
@@ -195,11 +198,59 @@ private slots:
         for (int i = 0; i < 3; ++i)
             queue(command(0x60));
         QVERIFY(waitFor([&] { return queued() == 0; }, 1000));
-        QTest::qWait(50);
+        const int ticks = biz_CMDSWork::iWatchdogSleepCnt;
+        QVERIFY(waitFor([&] { return biz_CMDSWork::iWatchdogSleepCnt >= ticks + 5; }));
         QCOMPARE(link->sentCount(), 0);
         work->setSkipSendcmd(false);
         queue(command(0x61));
         QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
+    }
+
+    void idleTicksDoNotOverflowTheTimeOutTest()
+    {
+        // Days of idle ticks: the count times 15 passes the int range.
+        biz_CMDSWork::iWatchdogSleepCnt = INT_MAX / 15 + 1;
+        work->startWorkers();
+        QVERIFY(waitFor([] { return biz_CMDSWork::iWatchdogSleepCnt > INT_MAX / 15 + 3; }));
+        queue(command(0x75));
+        QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
+    }
+
+    void watchdogPathResendsOnceThenReleases()
+    {
+        QSignalSpy initCore(work, &biz_CMDSWork::signalInitCore);
+        work->m_sendCmd = command(0x78, 40);
+        biz_CMDSWork::bRetFlag = false;
+        const int sn = biz_CMDSWork::iSN;
+        // The watch emits to the link on this thread, so it runs on a thread of its own.
+        std::thread watch([&] { work->timeoutWatchdog(sn); });
+        QVERIFY(waitFor([&] { return biz_CMDSWork::bRetFlag.load(); }));
+        watch.join();
+        QCOMPARE(link->sentCount(), 1);
+        QCOMPARE(link->sent()[0].cmd.CMD, quint8(0x78));
+        QCOMPARE(initCore.count(), 1);
+        QCOMPARE(int(biz_CMDSWork::iTimeoutCount), 2);
+
+        // A reply in time ends the watch without a resend.
+        biz_CMDSWork::bRetFlag = true;
+        biz_CMDSWork::iTimeoutCount = 0;
+        work->timeoutWatchdog(sn);
+        QCOMPARE(link->sentCount(), 1);
+        QCOMPARE(int(biz_CMDSWork::iTimeoutCount), 0);
+    }
+
+    void timeoutClearQueueActsFromTenTimeOuts()
+    {
+        DebugCapture cap;
+        queue(command(0x7A));
+        biz_CMDSWork::iTimeoutCount = 9;
+        work->timeoutClearQueue();
+        QCOMPARE(queued(), 1);
+        biz_CMDSWork::iTimeoutCount = 10;
+        work->timeoutClearQueue();
+        QCOMPARE(queued(), 0);
+        QCOMPARE(int(biz_CMDSWork::iTimeoutCount), 0);
+        QCOMPARE(cap.count("Timeout Clear QueueHexCmd!"), 1);
     }
 
     void replyWorkerHandsRepliesOn()

@@ -115,6 +115,21 @@ private slots:
         QVERIFY(wemba[0].endsWith("] ---Recv Key1 ----x"));
         QVERIFY(wemba[1].endsWith("] -------x"));
         QVERIFY(wemba[2].endsWith("] ---" + QString(22, '-') + "End Test" + QString(22, '-') + "----x"));
+
+        // The T-bar file takes the model's prefix; labels keep their exact blanks.
+        Toolbin::setDeviceType(0x320000);
+        Toolbin::writeLog_testTbar(9, "z");
+        Toolbin::setDeviceType(0x700000);
+        Toolbin::writeLog_testTbar(1, "z");
+        Toolbin::setDeviceType(0);
+        const QStringList rulo = readLines(dir.filePath("log/RULO_Tbar" + today() + ".log"));
+        const QStringList fenda = readLines(dir.filePath("log/FENDA_Tbar" + today() + ".log"));
+        QCOMPARE(rulo.size(), 1);
+        QVERIFY(rulo[0].endsWith("] ---PST  End  ----z"));
+        QCOMPARE(fenda.size(), 1);
+        QVERIFY(fenda[0].endsWith("] ---Recv Tbar ----z"));
+        Toolbin::writeLog_testWEMBA(1, "k");
+        QVERIFY(readLines(dir.filePath("log/Wemba" + today() + ".log")).last().endsWith("] ---Recv Key2----k"));
     }
 
     void logFromManyThreadsKeepsEveryLine()
