@@ -407,6 +407,20 @@ private slots:
         QVERIFY(onRunner->load());
     }
 
+    // Released from one of its own handlers: the service goes once its io
+    // thread has left it.
+    void releaseFromItsIoThread()
+    {
+        auto token = std::make_shared<int>(0);
+        std::weak_ptr<int> watch = token;
+        auto *net = new network_impl;
+        net->set_timer_callback([token] {});
+        token.reset();
+        net->start();
+        net->post([net] { net->release(); });
+        QVERIFY(waitFor([&] { return watch.expired(); }));
+    }
+
     void tickTimer()
     {
         filewing::timing t;
