@@ -79,7 +79,11 @@ std::shared_ptr<session> client::find(int id)
 
 void client::remove(int id)
 {
-    table.erase(widen(id));
+    std::shared_ptr<session> s;
+    if (table.find(widen(id), s) == 0) {
+        table.erase(widen(id));
+        s->on_connection_closed(); // a command waiting on it gives up now
+    }
 }
 
 void client::shutdown()

@@ -106,7 +106,7 @@ network_impl::~network_impl()
     stop();
     join_io_thread();
     if (io_thread_ && io_thread_->joinable())
-        io_thread_->detach(); // released from its own io thread: it ends when its run returns
+        io_thread_->detach(); // freed by its own io thread, which ends right after
 }
 
 axis::shared_buffer network_impl::make_buffer(
@@ -417,6 +417,8 @@ void network_impl::start()
     io_thread_ = std::make_shared<std::thread>([this] {
         raise_thread_priority();
         io_.run();
+        if (release_on_exit_)
+            delete this; // released from one of its own handlers
     });
 }
 
@@ -429,6 +431,8 @@ void network_impl::run()
         running_ = true;
     }
     io_.run();
+    if (release_on_exit_)
+        delete this; // released from one of its own handlers
 }
 
 void network_impl::stop()
@@ -449,6 +453,13 @@ void network_impl::post_stop()
 
 void network_impl::release()
 {
+    if (on_io_thread()) {
+        // A handler cannot free the io service it runs in: stop it, and the
+        // thread running it frees the service once its run has returned.
+        release_on_exit_ = true;
+        stop();
+        return;
+    }
     delete this;
 }
 

@@ -118,6 +118,7 @@ private:
     tick_timer tick_;
     std::shared_ptr<std::thread> io_thread_;
     std::atomic<bool> running_{false};
+    std::atomic<bool> release_on_exit_{false};
     std::mutex lifecycle_mutex_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <boost/crc.hpp>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstring>
 #include <limits>
@@ -126,8 +128,10 @@ int session::upload(const char *local, const char *remote)
     std::FILE *f = std::fopen(local, "rb");
     if (!f)
         return -1;
+    // Only a regular file has a size to send (a directory opens, but reads nothing).
+    struct stat info;
     long long size = -1;
-    if (::fseeko(f, 0, SEEK_END) == 0)
+    if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && ::fseeko(f, 0, SEEK_END) == 0)
         size = ::ftello(f);
     if (size <= 0 || size > std::numeric_limits<std::int32_t>::max() || ::fseeko(f, 0, SEEK_SET) != 0) {
         std::fclose(f);

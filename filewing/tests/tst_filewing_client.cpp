@@ -1,6 +1,7 @@
 #include "fakeboard.h"
 #include "filewing.h"
 #include "filewing_timing.h"
+#include "network_impl.h"
 #include "session.h"
 #include "waitfor.h"
 
@@ -17,6 +18,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
+#include <functional>
 #include <mutex>
 
 using testsupport::FakeBoard;
@@ -97,6 +100,42 @@ std::string le32(quint32 v)
     return s;
 }
 
+axis::shared_buffer bufferOf(const std::string &s)
+{
+    axis::shared_buffer b;
+    b->resize(std::uint32_t(s.size()));
+    std::memcpy(b->data(), s.data(), s.size());
+    return b;
+}
+
+// A network service whose sends are handed to `onSend` at once, on the
+// sending thread (the service itself never runs).
+class InstantNetwork : public asio_service::network_impl
+{
+public:
+    using network_impl::post_send;
+    using network_impl::send;
+    void send(std::uint64_t, const axis::shared_buffer &b) override { onSend(b); }
+    void post_send(std::uint64_t, const axis::shared_buffer &b) override { onSend(b); }
+    std::function<void(const axis::shared_buffer &)> onSend;
+};
+
+// Waits for replies that come: a time-out here would be the machine's load.
+void longReplyWait()
+{
+    filewing::timing t;
+    t.reply_wait_ms = 60000;
+    filewing::set_timing(t);
+}
+
+// For the cases where the board stays silent.
+void shortReplyWait()
+{
+    filewing::timing t;
+    t.reply_wait_ms = 300;
+    filewing::set_timing(t);
+}
+
 } // namespace
 
 class TstFilewingClient : public QObject
@@ -138,13 +177,8 @@ class TstFilewingClient : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        filewing::timing t;
-        t.reply_wait_ms = 300;
-        filewing::set_timing(t);
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void init() { longReplyWait(); }
     void cleanup() { cfilesdk_disconn(0); }
     void cleanupTestCase() { filewing::reset_timing(); }
 
@@ -368,6 +402,7 @@ private slots:
         QTest::newRow("mismatching checksum") << "/nand/a.bin" << 1u << false << -12 << false;
         QTest::newRow("refused") << "/nand/none" << 0u << false << -10 << false;
         QTest::newRow("negative size") << "/nand/huge" << 0u << false << -10 << false;
+        QTest::newRow("empty data block") << "/nand/empty" << 0u << false << -11 << false;
         QTest::newRow("closed halfway") << "/nand/a.bin" << 0u << true << -100 << false;
     }
     void download()
@@ -385,6 +420,14 @@ private slots:
         board.setHook([&](FakeBoard &b, const FakeBoard::Message &m) {
             if (m.command == 2 && m.payload == "/nand/huge") {
                 b.sendMessage(2, 0xFFFFFFF0u, 0);
+                return true;
+            }
+            if (m.command == 2 && m.payload == "/nand/empty") {
+                b.sendMessage(2, 10, 0);
+                return true;
+            }
+            if (m.command == 4 && m.value == 0 && remote == "/nand/empty") {
+                b.sendMessage(4, 0); // a data message without payload
                 return true;
             }
             if (closeHalfway && m.command == 4 && m.value == 1) {
@@ -455,6 +498,8 @@ private slots:
             script.silent = {command};
         FakeBoard board(script);
         const int id = connectTo(board);
+        if (silent)
+            shortReplyWait();
         QElapsedTimer timer;
         timer.start();
         int result = 0;
@@ -490,13 +535,42 @@ private slots:
             return false;
         });
         const int id = connectTo(board);
+        shortReplyWait();
         QCOMPARE(cfilesdk_reboot(id), -1);
         QCOMPARE(cfilesdk_find(id, "x"), -1);
         board.setHook(nullptr);
         script.silent.clear();
         script.replyValue[7] = 3;
         board.setScript(script);
+        longReplyWait();
         QCOMPARE(cfilesdk_find(id, "x"), 3);
+    }
+
+    // The reply handled before the command starts waiting is kept.
+    void replyBeforeTheWaitIsKept_data()
+    {
+        QTest::addColumn<quint32>("command");
+        QTest::addColumn<quint32>("replyValue");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("reboot accepted") << 9u << 1u << 0;
+        QTest::newRow("set time accepted") << 8u << 1u << 0;
+        QTest::newRow("find") << 7u << 0xFFFFFFF9u << -7;
+    }
+    void replyBeforeTheWaitIsKept()
+    {
+        QFETCH(quint32, command);
+        QFETCH(quint32, replyValue);
+        QFETCH(int, expected);
+        InstantNetwork network;
+        filewing::session s(101, &network);
+        network.onSend = [&](const axis::shared_buffer &request) {
+            QCOMPARE(request->data()[4], quint8(command));
+            s.on_receive(101, bufferOf(FakeBoard::frame(command, replyValue)));
+        };
+        const int result = command == 7 ? s.find("n") : command == 8 ? s.set_time("t") : s.reboot();
+        QCOMPARE(result, expected);
+        int done = 0, total = 0;
+        QCOMPARE(s.get_progress(&done, &total), expected);
     }
 
     void shortFramesAreIgnored_data()
@@ -590,7 +664,10 @@ private slots:
         std::thread caller([&] { result = cfilesdk_reboot(id); });
         QVERIFY(waitFor([&] { return board.receivedCount() == 1; }));
         QCOMPARE(cfilesdk_disconn(id), 0);
+        // The waiting command gives up with the connection, not at its time-out.
+        const bool returned = waitFor([&] { return result != 1; }, 10000);
         caller.join();
+        QVERIFY(returned);
         QCOMPARE(result.load(), -1);
     }
 };

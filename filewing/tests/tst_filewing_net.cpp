@@ -242,7 +242,8 @@ private slots:
         const std::string tail = "xyz";
         r.net->send(id, head.data(), 8, nullptr, 5, nullptr, 7, tail.data(), 3);
         r.net->post_send(id, head.data(), 8, nullptr, 12, tail.data(), 3, nullptr, 0);
-        QVERIFY(waitFor([&] { return board.receivedCount() == 2; }));
+        r.net->send_later(id, 0, head.data(), 8, nullptr, 12, tail.data(), 3, nullptr, 0);
+        QVERIFY(waitFor([&] { return board.receivedCount() == 3; }));
         const std::string expected = head + std::string(12, '\0') + tail;
         for (const auto &m : board.received())
             QCOMPARE(QByteArray::fromStdString(m.raw).toHex(), QByteArray::fromStdString(expected).toHex());
@@ -315,14 +316,17 @@ private slots:
         Recorder client;
         QVERIFY(server.net->listen("files", "127.0.0.1", 0, 1, true) == true);
         QVERIFY(!server.net->listen("files", "127.0.0.1", 0, 1, true));
-        // An accepted connection needs its port: listen on a chosen free one.
+        // An accepted connection needs its port: listen on a free one, chosen
+        // again should another test take it first.
         boost::asio::io_context io;
         std::string port;
-        {
-            boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::address_v4::loopback(), 0});
-            port = std::to_string(probe.local_endpoint().port());
-        }
-        QVERIFY(server.net->listen("second", "127.0.0.1", port, 1, true));
+        QVERIFY(waitFor([&] {
+            {
+                boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::address_v4::loopback(), 0});
+                port = std::to_string(probe.local_endpoint().port());
+            }
+            return server.net->listen("second", "127.0.0.1", port, 1, true);
+        }));
         int marker = 0;
         client.net->async_connect("127.0.0.1", port, 1, &marker);
         client.net->async_connect("name.invalid", "1", 1, &marker);
@@ -371,15 +375,50 @@ private slots:
         // Stopping from the io thread does not wait for itself.
         r.net->post_stop();
         r.net->post_later(60000, [&] { ran = 100; });
-        r.net->start(); // may find the service still stopping; retried below
+        // A start may find the io thread still stopping: retried until a posted
+        // function runs again. The flag outlives every posted function.
+        auto alive = std::make_shared<std::atomic<bool>>(false);
         QVERIFY(waitFor([&] {
             r.net->start();
-            std::atomic<bool> alive{false};
-            r.net->post([&] { alive = true; });
-            return waitFor([&] { return alive.load(); }, 200);
+            r.net->post([alive] { *alive = true; });
+            return waitFor([&] { return alive->load(); }, 200);
         }));
         r.net->stop();
         QVERIFY(ran != 100);
+
+        // run() serves the io service on the calling thread until it is stopped.
+        Recorder s(false);
+        std::atomic<bool> returned{false};
+        std::thread runner([&] {
+            s.net->run();
+            returned = true;
+        });
+        auto onRunner = std::make_shared<std::atomic<bool>>(false);
+        asio_service::asio_service *service = s.net;
+        s.net->post([service, onRunner] {
+            *onRunner = service->get_io_service().get_executor().running_in_this_thread();
+            service->stop();
+        });
+        const bool ended = waitFor([&] { return returned.load(); });
+        if (!ended)
+            s.net->stop();
+        runner.join();
+        QVERIFY(ended);
+        QVERIFY(onRunner->load());
+    }
+
+    // Released from one of its own handlers: the service goes once its io
+    // thread has left it.
+    void releaseFromItsIoThread()
+    {
+        auto token = std::make_shared<int>(0);
+        std::weak_ptr<int> watch = token;
+        auto *net = new network_impl;
+        net->set_timer_callback([token] {});
+        token.reset();
+        net->start();
+        net->post([net] { net->release(); });
+        QVERIFY(waitFor([&] { return watch.expired(); }));
     }
 
     void tickTimer()
