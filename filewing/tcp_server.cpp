@@ -1,4 +1,5 @@
 #include "tcp_server.h"
+#include "resolve.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/dispatch.hpp>
@@ -38,19 +39,6 @@ std::string address_text(const boost::asio::ip::address &address, bool &ok)
 
 } // namespace
 
-std::vector<tcp::endpoint> resolve_tcp(boost::asio::io_context &io, const std::string &host,
-                                       const std::string &port)
-{
-    std::vector<tcp::endpoint> endpoints;
-    tcp::resolver resolver(io);
-    error_code ec;
-    auto results = resolver.resolve(host, port, tcp::resolver::address_configured, ec);
-    if (ec)
-        return endpoints;
-    for (const auto &entry : results)
-        endpoints.push_back(entry.endpoint());
-    return endpoints;
-}
 
 // ---------------------------------------------------------------- sessions
 
@@ -295,7 +283,7 @@ bool tcp_server::listen(const std::string &name, const std::string &host, const 
         if (listeners_.count(name))
             return false;
     }
-    for (const auto &endpoint : resolve_tcp(io_, host, port)) {
+    for (const auto &endpoint : resolve_endpoints<tcp>(io_, host, port)) {
         if (listen_on(name, endpoint, session_type, reuse))
             return true;
     }
@@ -349,7 +337,7 @@ void tcp_server::start_accept(const std::string &name)
 bool tcp_server::connect(const std::string &host, const std::string &port, int session_type,
                          std::uint64_t &id)
 {
-    for (const auto &endpoint : resolve_tcp(io_, host, port)) {
+    for (const auto &endpoint : resolve_endpoints<tcp>(io_, host, port)) {
         auto session = make_session(session_type);
         if (!session)
             return false;

@@ -128,12 +128,6 @@ private:
     id_allocator &ids_;
 };
 
-// Resolution of host and port for the service: configured address families,
-// any family; an empty list when nothing resolves.
-std::vector<boost::asio::ip::tcp::endpoint> resolve_tcp(boost::asio::io_context &io,
-                                                        const std::string &host,
-                                                        const std::string &port);
-
 } // namespace asio_service
 
 #endif

@@ -1,4 +1,5 @@
 #include "udp_service.h"
+#include "resolve.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -10,19 +11,6 @@ namespace asio_service {
 using boost::asio::ip::udp;
 using boost::system::error_code;
 
-std::vector<udp::endpoint> resolve_udp(boost::asio::io_context &io, const std::string &host,
-                                       const std::string &port)
-{
-    std::vector<udp::endpoint> endpoints;
-    udp::resolver resolver(io);
-    error_code ec;
-    auto results = resolver.resolve(host, port, udp::resolver::address_configured, ec);
-    if (ec)
-        return endpoints;
-    for (const auto &entry : results)
-        endpoints.push_back(entry.endpoint());
-    return endpoints;
-}
 
 // ---------------------------------------------------------------- peer cache
 
@@ -159,7 +147,7 @@ udp_callbacks udp_service::callbacks()
 bool udp_service::open(const std::string &host, const std::string &port, int send_buffer,
                        int receive_buffer, bool reuse, bool broadcast)
 {
-    const auto endpoints = resolve_udp(io_, host, port);
+    const auto endpoints = resolve_endpoints<udp>(io_, host, port);
     std::lock_guard<std::mutex> lock(socket_mutex_);
     if (socket_.is_open())
         return false;
@@ -262,7 +250,7 @@ void udp_service::sweep()
 
 bool udp_service::connect(const std::string &host, const std::string &port, std::uint64_t &id)
 {
-    const auto endpoints = resolve_udp(io_, host, port);
+    const auto endpoints = resolve_endpoints<udp>(io_, host, port);
     if (endpoints.empty())
         return false;
     std::uint64_t found = 0;

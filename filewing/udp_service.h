@@ -105,10 +105,6 @@ private:
     std::mutex callbacks_mutex_;
 };
 
-std::vector<boost::asio::ip::udp::endpoint> resolve_udp(boost::asio::io_context &io,
-                                                        const std::string &host,
-                                                        const std::string &port);
-
 } // namespace asio_service
 
 #endif
