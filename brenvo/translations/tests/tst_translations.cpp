@@ -337,12 +337,15 @@ void TstTranslations::sourcesConsistent()
 {
     const TsFile cn = readTs(QStringLiteral("cn.ts"));
     const TsFile en = readTs(QStringLiteral("en.ts"));
-    for (auto it = cn.seen.cbegin(); it != cn.seen.cend(); ++it)
-        QVERIFY2(it.value() == 1, qPrintable(it.key().first + QLatin1Char('/') + it.key().second));
-    for (auto it = en.seen.cbegin(); it != en.seen.cend(); ++it) {
-        QVERIFY2(it.value() == 1, qPrintable(it.key().first + QLatin1Char('/') + it.key().second));
-        QVERIFY2(cn.seen.contains(it.key()), qPrintable(it.key().first + QLatin1Char('/') + it.key().second));
+    const auto where = [](const QPair<QString, QString> &key) {
+        return QString(key.first + QLatin1Char('/') + key.second).toUtf8();
+    };
+    for (const TsFile *ts : {&cn, &en}) {
+        for (auto it = ts->seen.cbegin(); it != ts->seen.cend(); ++it)
+            QVERIFY2(it.value() == 1, where(it.key()).constData());
     }
+    for (auto it = en.seen.cbegin(); it != en.seen.cend(); ++it)
+        QVERIFY2(cn.seen.contains(it.key()), where(it.key()).constData());
 }
 
 QTEST_GUILESS_MAIN(TstTranslations)
