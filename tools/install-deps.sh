@@ -10,7 +10,7 @@ pkgs=(
   qml-module-qttest qml-module-qtqml-models2
   libhidapi-dev
   libboost1.74-dev libboost-thread-dev libboost-system-dev libboost-date-time-dev
-  socat xvfb xauth fonts-wqy-zenhei
+  socat xvfb xauth fonts-wqy-zenhei iproute2
 )
 missing=()
 for p in "${pkgs[@]}"; do
