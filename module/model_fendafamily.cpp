@@ -26,10 +26,7 @@ void setArrayDefaults(Record &r)
     constexpr int ports = int(std::extent_v<decltype(Record::nTPMode)>);
     constexpr int scenes = Record::kScenes;
 
-    for (FendaInPropertyInfo &in : r.stInProperty) {
-        setFullHd(in.nInRect);
-        setFullHd(in.nInRect2);
-    }
+    setInputWindows(r.stInProperty);
     fillColumns(r.nAuxInput, 4, 7, 10);
     for (auto &layer : r.stAuxLayer)
         layer.nLayerMs = 255;
@@ -53,28 +50,24 @@ void setArrayDefaults(Record &r)
     }
 }
 
-// The record gets the defaults of a new one; the lists the model keeps survive.
-template <class Record>
-void resetKeeping(Record &r)
-{
-    auto fresh = std::make_unique<Record>();
-    fresh->listHotBackupItem = r.listHotBackupItem;
-    fresh->listHotBackupGroup = r.listHotBackupGroup;
-    for (int i = 0; i < count(r.strH264InputIp); ++i)
-        fresh->strH264InputIp[i] = r.strH264InputIp[i];
-    r = std::move(*fresh);
-}
-
 } // namespace
 
 model_fendaparam::model_fendaparam() { setArrayDefaults(*this); }
 
 model_fendaparam::~model_fendaparam() {}
 
-void model_fendaparam::initParam() { resetKeeping(*this); }
+void model_fendaparam::initParam()
+{
+    resetToNew(*this, &model_fendaparam::listHotBackupItem, &model_fendaparam::listHotBackupGroup,
+               &model_fendaparam::strH264InputIp);
+}
 
 model_juvralinparam::model_juvralinparam() { setArrayDefaults(*this); }
 
 model_juvralinparam::~model_juvralinparam() {}
 
-void model_juvralinparam::initParam() { resetKeeping(*this); }
+void model_juvralinparam::initParam()
+{
+    resetToNew(*this, &model_juvralinparam::listHotBackupItem, &model_juvralinparam::listHotBackupGroup,
+               &model_juvralinparam::strH264InputIp);
+}

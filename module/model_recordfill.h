@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 
 // Small helpers with which the device parameter records set their array defaults, so that
@@ -87,6 +88,16 @@ void setLayerDefaults(Layer (&layers)[N])
         setLayerDefaults(layers[i], int(i));
 }
 
+// Both windows of every input of `inputs` full HD.
+template <class Input, std::size_t N>
+void setInputWindows(Input (&inputs)[N])
+{
+    for (Input &input : inputs) {
+        setFullHd(input.nInRect);
+        setFullHd(input.nInRect2);
+    }
+}
+
 // Every text emptied ("" rather than a null string).
 template <std::size_t N>
 void clearTexts(QString (&texts)[N])
@@ -104,6 +115,31 @@ void resetTextLists(QList<QString> (&lists)[N], int count)
         for (int i = 0; i < count; ++i)
             list.append(QStringLiteral(""));
     }
+}
+
+// Copies a member, element by element where it is an array.
+template <class T>
+void copyValue(T &to, const T &from)
+{
+    to = from;
+}
+
+template <class T, std::size_t N>
+void copyValue(T (&to)[N], const T (&from)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        copyValue(to[i], from[i]);
+}
+
+// Gives `record` the values of a newly built record of its type, except the members named
+// by `kept` (pointers to members), which keep theirs. The new record is built on the heap:
+// the larger records are too big for a thread's stack.
+template <class Record, class... Member>
+void resetToNew(Record &record, Member... kept)
+{
+    auto fresh = std::make_unique<Record>();
+    (copyValue((*fresh).*kept, record.*kept), ...);
+    record = *fresh;
 }
 
 // A length or count that a caller may set, clamped to 0..capacity before it is used to
