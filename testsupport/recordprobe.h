@@ -33,15 +33,20 @@ auto &flatAt(T &a, int i)
     }
 }
 
-// The first, a middle and the last index of `n` entries.
-inline std::vector<int> startMiddleEnd(int n)
+// The first, a middle and the last index of `n` entries, and every index whose expected
+// value differs from the first one's.
+inline std::vector<int> startMiddleEnd(int n, const std::function<qint64(int)> &expected = {})
 {
     std::set<int> picks{0, std::min(n / 2 + 1, n - 1), n - 1};
+    for (int i = 1; expected && i < n; ++i)
+        if (expected(i) != expected(0))
+            picks.insert(i);
     return std::vector<int>(picks.begin(), picks.end());
 }
 
 // A table of the scalar members of a parameter record and their defaults. Array members
-// are probed at their start, middle and end. The table can check a record against the
+// are probed at their start, middle and end, and wherever their default differs from
+// their first entry's. The table can check a record against the
 // defaults, write distinct values into every probed scalar, and check a record against
 // values read before.
 template <class Record>
@@ -73,7 +78,7 @@ public:
     {
         using A = std::remove_reference_t<decltype(access(std::declval<Record &>()))>;
         checkSize<A>(name, size);
-        for (int i : startMiddleEnd(flatSize<A>()))
+        for (int i : startMiddleEnd(flatSize<A>(), expected))
             one(QStringLiteral("%1[%2]").arg(name).arg(i), [access, i](Record &r) -> auto & {
                 return flatAt(access(r), i);
             }, expected(i));
@@ -96,7 +101,7 @@ public:
         using M = std::remove_reference_t<decltype(member(flatAt(std::declval<A &>(), 0)))>;
         checkSize<A>(name, size);
         for (int e : startMiddleEnd(flatSize<A>()))
-            for (int i : startMiddleEnd(flatSize<M>()))
+            for (int i : startMiddleEnd(flatSize<M>(), [&](int k) { return expected(e, k); }))
                 one(QStringLiteral("%1[%2].%3").arg(name).arg(e).arg(i), [access, member, e, i](Record &r) -> auto & {
                     return flatAt(member(flatAt(access(r), e)), i);
                 }, expected(e, i));
