@@ -205,6 +205,11 @@ void BrenvoAutoUpdateControl::exitApp()
         }
     }
     if (data->m_isRestart && data->m_loadCount == n && !data->m_running) {
+        // After a failed sequence nothing downloaded is started.
+        if (data->m_failed) {
+            qDebug() << "package not started: a download failed";
+            return;
+        }
         const QString path = downloadDir() + QLatin1Char('/') + data->m_lstNewFileName.value(0);
         QString why;
         if (!renewdesk::startPackage(path, QStringLiteral("BRENVO"), &why))
@@ -242,7 +247,7 @@ void BrenvoAutoUpdateControl::rFroUThread_updateComplete(bool isOk, QString erro
 
 void BrenvoAutoUpdateControl::rFroUThread_receiveDateUpdate(qlonglong byteReceived, qlonglong byteTotal)
 {
-    if (!fromCurrentWorker())
+    if (sender() && !fromCurrentWorker())
         return;
     const QString text = renewdesk::progressText(byteReceived, byteTotal);
     if (!text.isEmpty())
