@@ -37,6 +37,8 @@ struct BrenvoAutoUpdateControlPrivate
     bool m_running = false;
     bool m_failed = false;
     QString m_failText;
+    // A list fetch runs: from its start to its last result.
+    bool m_listBusy = false;
     // Released workers kept until their last results have been delivered.
     QList<QObject *> m_retired;
 };
@@ -77,7 +79,8 @@ BrenvoAutoUpdateControl::~BrenvoAutoUpdateControl()
 
 void BrenvoAutoUpdateControl::setVersion(QString version)
 {
-    if (data->m_configObj && !data->m_configThread->isRunning())
+    // After updateApp there is no list worker; a running fetch is left alone.
+    if (data->m_configObj && !data->m_listBusy)
         data->m_configObj->setVersion(version);
 }
 
@@ -88,21 +91,13 @@ void BrenvoAutoUpdateControl::checkNetWorkOnline()
 
 void BrenvoAutoUpdateControl::onLookupHost(QHostInfo host)
 {
-    if (host.error() != QHostInfo::NoError) {
-        qDebug() << "Lookup failed:" << host.errorString();
-        emit sigLookUpHostResult(false);
-        return;
+    const bool online = renewdesk::lookupSucceeded(host);
+    emit sigLookUpHostResult(online);
+    if (online && data->m_configObj && !data->m_listBusy) {
+        data->m_fileName = QStringLiteral("BRENVOConfig.txt");
+        data->m_listBusy = true;
+        renewdesk::fetchList(data->m_configObj, data->m_configThread, data->m_fileName);
     }
-    emit sigLookUpHostResult(true);
-    // After updateApp there is no list worker; a list fetch still running is left alone.
-    if (!data->m_configObj || data->m_configThread->isRunning())
-        return;
-    data->m_fileName = QStringLiteral("BRENVOConfig.txt");
-    const QString url = renewdesk::fileUrl(data->m_fileName);
-    if (data->m_configObj->thread() != data->m_configThread)
-        data->m_configObj->moveToThread(data->m_configThread);
-    data->m_configObj->downLoadFile(url, true);
-    data->m_configThread->start(QThread::InheritPriority);
 }
 
 void BrenvoAutoUpdateControl::onlineResult(bool isOnline)
@@ -121,6 +116,8 @@ void BrenvoAutoUpdateControl::rFroUThread_isNeedUpdate(bool isUpdate, int number
 {
     if (sender() && sender() != data->m_configObj)
         return;
+    if (sender())
+        data->m_listBusy = false;
     qDebug() << "rFroUThread_isNeedUpdate(bool isUpdate): " << isUpdate;
     emit signalIsNeedUpdate(isUpdate, number);
 }

@@ -17,6 +17,8 @@ struct SiblingAutoUpdateControlPrivate
     QThread *m_loadFileThread = nullptr;
 
     SiblingAutoUpdateControl::WorkerFactory makeWorker;
+    // A list fetch runs: from its start to its last result.
+    bool m_listBusy = false;
     // Released workers kept until their last results have been delivered.
     QList<QObject *> m_retired;
 };
@@ -69,7 +71,8 @@ void SiblingAutoUpdateControl::wire(SiblingWorkerObj *worker, QThread *thread)
 
 void SiblingAutoUpdateControl::setVersion(QString version)
 {
-    if (data->m_configObj && !data->m_configThread->isRunning())
+    // After updateApp there is no list worker; a running fetch is left alone.
+    if (data->m_configObj && !data->m_listBusy)
         data->m_configObj->setVersion(version);
 }
 
@@ -80,19 +83,13 @@ void SiblingAutoUpdateControl::checkNetWorkOnline()
 
 void SiblingAutoUpdateControl::onLookupHost(QHostInfo host)
 {
-    if (host.error() != QHostInfo::NoError) {
-        qDebug() << "Lookup failed:" << host.errorString();
-        emit sigLookUpHostResult(false);
-        return;
+    const bool online = renewdesk::lookupSucceeded(host);
+    emit sigLookUpHostResult(online);
+    if (online && data->m_configObj && !data->m_listBusy) {
+        data->m_fileName = listFileName();
+        data->m_listBusy = true;
+        renewdesk::fetchList(data->m_configObj, data->m_configThread, data->m_fileName);
     }
-    emit sigLookUpHostResult(true);
-    if (!data->m_configObj || data->m_configThread->isRunning())
-        return;
-    data->m_fileName = listFileName();
-    if (data->m_configObj->thread() != data->m_configThread)
-        data->m_configObj->moveToThread(data->m_configThread);
-    data->m_configObj->downLoadFile(renewdesk::fileUrl(data->m_fileName), true);
-    data->m_configThread->start(QThread::InheritPriority);
 }
 
 void SiblingAutoUpdateControl::onlineResult(bool isOnline)
@@ -111,6 +108,8 @@ void SiblingAutoUpdateControl::rFroUThread_isNeedUpdate(bool isUpdate)
 {
     if (sender() && sender() != data->m_configObj)
         return;
+    if (sender())
+        data->m_listBusy = false;
     qDebug() << "rFroUThread_isNeedUpdate(bool isUpdate): " << isUpdate;
     emit signalIsNeedUpdate(isUpdate);
 }

@@ -1,10 +1,12 @@
 #include "updatesupport_p.h"
 #include "renewdesk_p.h"
+#include "updateworkerobj.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QMetaObject>
 #include <QObject>
 #include <QProcess>
@@ -197,6 +199,26 @@ void retireWorker(QObject *owner, QList<QObject *> *retired, QObject *worker)
         if (retired->removeOne(worker))
             delete worker;
     }, Qt::QueuedConnection);
+}
+
+bool lookupSucceeded(const QHostInfo &host)
+{
+    if (host.error() == QHostInfo::NoError)
+        return true;
+    qDebug() << "Lookup failed:" << host.errorString();
+    return false;
+}
+
+void fetchList(UpdateWorkerObj *worker, QThread *thread, const QString &fileName)
+{
+    if (thread->isRunning()) {
+        thread->quit();
+        thread->wait();
+    }
+    if (worker->thread() != thread)
+        worker->moveToThread(thread);
+    worker->downLoadFile(fileUrl(fileName), true);
+    thread->start(QThread::InheritPriority);
 }
 
 void releaseListWorker(QObject *owner, QList<QObject *> *retired, QObject *worker, QThread *thread)

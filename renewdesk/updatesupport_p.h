@@ -6,8 +6,10 @@
 #include <QList>
 #include <QString>
 
+class QHostInfo;
 class QObject;
 class QThread;
+class UpdateWorkerObj;
 
 namespace renewdesk {
 
@@ -54,6 +56,13 @@ void stopThread(QThread *thread, const QString &label);
 // late result still finds its sender; `retired` holds it until then and the owner frees
 // what is left in it when it goes.
 void retireWorker(QObject *owner, QList<QObject *> *retired, QObject *worker);
+
+// Writes a failed reachability look-up to the debug output; true when it succeeded.
+bool lookupSucceeded(const QHostInfo &host);
+
+// Fetches the list `fileName` with `worker` in `thread`. The thread may still be ending an
+// earlier fetch whose results have all arrived: it is waited for first.
+void fetchList(UpdateWorkerObj *worker, QThread *thread, const QString &fileName);
 
 // Stops a list worker's thread, writing its finished state before and after, frees the
 // thread and retires the worker.

@@ -42,6 +42,27 @@ QString incompleteAnswer(QNetworkReply *reply, qint64 received)
 
 } // namespace
 
+bool UpdateWorkerObjPrivate::readHead(const QByteArray &body, const QString &separator, bool (*countFits)(int),
+                                      ListHead *head)
+{
+    head->lines = QString::fromUtf8(body).split(separator);
+    if (body.isEmpty() || !countFits(head->lines.size())) {
+        if (body.isEmpty())
+            qDebug() << "没有访问到服务器的配置文件！";
+        else
+            qDebug() << "服务器的配置文件内容有误！";
+        m_isNeedUpdate = false;
+        return false;
+    }
+    m_onlineAppVersion = head->lines.at(0).simplified();
+    head->package = head->lines.at(1).simplified();
+    qDebug() << "data->m_onlineAppVersion: " << m_onlineAppVersion;
+    qDebug() << "data->m_curAppVersion: " << m_curAppVersion;
+    qDebug() << "strFileName: " << head->package;
+    head->order = renewdesk::compareVersions(m_curAppVersion, m_onlineAppVersion, &head->sameShape);
+    return true;
+}
+
 UpdateWorkerObj::UpdateWorkerObj(QObject *parent)
     : QObject(parent)
     , data(new UpdateWorkerObjPrivate)
@@ -107,6 +128,7 @@ void UpdateWorkerObj::creatConnect()
     data->m_manager = new QNetworkAccessManager;
     data->m_reply = nullptr;
     data->m_isOk = true;
+    data->m_error.clear();
     data->m_signaturePhase = false;
     data->m_lastTotal = -1;
     sendRequest(data->m_urlAdress);
@@ -149,12 +171,14 @@ void UpdateWorkerObj::replyError(QNetworkReply::NetworkError code)
         fail(text);
 }
 
+// Only the first reason counts; it is reported once the transfer has ended and what it
+// wrote is gone.
 void UpdateWorkerObj::fail(const QString &text)
 {
     if (!data->m_isOk)
         return;
     data->m_isOk = false;
-    emit updateComplete(false, text);
+    data->m_error = text;
 }
 
 void UpdateWorkerObj::replyNewDataArrived()
@@ -194,6 +218,8 @@ void UpdateWorkerObj::replyFinished()
             body = reply->readAll();
         else
             fail(incompleteAnswer(reply, 0));
+        if (!data->m_isOk)
+            emit updateComplete(false, data->m_error);
         qDebug() << "byteArray.size(): " << body.size();
         if (data->readList)
             data->readList(body);
@@ -217,6 +243,7 @@ bool UpdateWorkerObj::endDownload(QNetworkReply *reply)
     }
     if (!data->m_isOk) {
         discardFiles();
+        emit updateComplete(false, data->m_error);
         return false;
     }
     if (data->m_file)
@@ -252,8 +279,9 @@ void UpdateWorkerObj::completeDownload()
         const QString path = data->m_filePath;
         QFile::remove(path);
         if (!QFile::rename(data->m_file->fileName(), path)) {
-            fail(QStringLiteral("Cannot rename %1 to %2").arg(data->m_file->fileName(), path));
+            const QString text = QStringLiteral("Cannot rename %1 to %2").arg(data->m_file->fileName(), path);
             discardFiles();
+            emit updateComplete(false, text);
             return;
         }
         delete data->m_file;

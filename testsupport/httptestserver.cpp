@@ -30,6 +30,9 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this, &HttpServerCore::accept);
     }
 
+    // The connections go first, while what they report to still exists.
+    ~HttpServerCore() override { qDeleteAll(findChildren<QTcpSocket *>()); }
+
     quint16 listen()
     {
         m_server.listen(QHostAddress::LocalHost, 0);

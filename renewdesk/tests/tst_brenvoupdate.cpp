@@ -56,33 +56,18 @@ public:
 struct Sequence
 {
     QStringList files;
-    QList<QPair<bool, QString>> completes;
+    updatetest::Completes completes;
     int loaded = 0;
     QStringList progress;
 };
 
 } // namespace
 
-class TstBrenvoUpdate : public QObject
+class TstBrenvoUpdate : public updatetest::UpdateTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HttpTestServer> m_server;
-    updatetest::KeyPair m_key{QStringLiteral("good")};
-    updatetest::KeyPair m_otherKey{QStringLiteral("other")};
-    QTemporaryDir m_markerDir;
-    int m_quits = 0;
-
-    QString marker() const { return m_markerDir.filePath(QStringLiteral("started")); }
-    QByteArray package() const { return updatetest::markerPackage(marker()); }
-
-    void servePackage(const QString &name)
-    {
-        m_server->serve(served(name), package());
-        m_server->serve(served(name) + ".sig", m_key.sign(package()));
-    }
-
     // Serves a list naming `firmwareNames` and serves those files too.
     void serveList(const QString &version, const QString &packageName, const QStringList &firmwareNames)
     {
@@ -94,31 +79,20 @@ private:
         m_server->serve(kList, list.toUtf8());
     }
 
-    // Fetches the list and returns what the control asked.
-    QList<QVariant> checkList(BrenvoAutoUpdateControl &control, const QString &version)
+    static QList<QVariant> checkList(BrenvoAutoUpdateControl &control, const QString &version)
     {
-        QSignalSpy need(&control, &BrenvoAutoUpdateControl::signalIsNeedUpdate);
-        control.setVersion(version);
-        control.checkNetWorkOnline();
-        if (!need.wait(10000) && need.isEmpty())
-            return {};
-        return need.takeFirst();
+        return updatetest::checkList(control, &BrenvoAutoUpdateControl::signalIsNeedUpdate, version);
     }
 
     Sequence runSequence(BrenvoAutoUpdateControl &control)
     {
         Sequence s;
         QSignalSpy files(&control, &BrenvoAutoUpdateControl::signalCurrentDownLoadFile);
-        QSignalSpy completes(&control, &BrenvoAutoUpdateControl::signalUpdateComplete);
         QSignalSpy loaded(&control, &BrenvoAutoUpdateControl::newBinFileBeLoaded);
         QSignalSpy progress(&control, &BrenvoAutoUpdateControl::signalReceiveDateUpdate);
-        control.updateApp();
-        testsupport::waitFor([&] { return !completes.isEmpty(); }, 20000);
-        QCoreApplication::processEvents();
+        s.completes = updatetest::download(control);
         for (const QList<QVariant> &f : qAsConst(files))
             s.files << f.at(0).toString();
-        for (const QList<QVariant> &c : qAsConst(completes))
-            s.completes.append({c.at(0).toBool(), c.at(1).toString()});
         s.loaded = loaded.count();
         for (const QList<QVariant> &p : qAsConst(progress))
             s.progress << p.at(0).toString();
@@ -131,29 +105,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QDir::current().dirName().endsWith(QLatin1String("_work")),
-                 "run through ctest: the test empties its working directory");
-        QVERIFY(m_key.isValid());
-        QVERIFY(m_otherKey.isValid());
-        QVERIFY(m_markerDir.isValid());
-        renewdesk::setQuitHandler([this] { ++m_quits; });
-    }
-
-    void init()
-    {
-        updatetest::emptyWorkDir();
-        QFile::remove(marker());
-        m_quits = 0;
-        m_server.reset(new HttpTestServer);
-        QVERIFY(m_server->isListening());
-        updatetest::useServer(*m_server);
-        qputenv("BRENVO_UPDATE_PUBLIC_KEY", m_key.publicKey());
-    }
-
-    void cleanupTestCase() { renewdesk::setQuitHandler(nullptr); }
-
     void updatesAndStartsThePackage_data()
     {
         QTest::addColumn<int>("mode");
@@ -320,6 +271,17 @@ private slots:
         control.setConnectState(false);
         QCOMPARE(need.count(), 1);
         QCOMPARE(need.first(), (QList<QVariant>{true, newer ? 0 : 1}));
+    }
+
+    // The list worker runs again for a second check; an earlier newer version stays asked for.
+    void checksTheListAgain()
+    {
+        serveList("1.0.1.16", "pkg.sh", {});
+        BrenvoAutoUpdateControl control;
+        QCOMPARE(checkList(control, "1.0.1.15"), (QList<QVariant>{true, 0}));
+        serveList("1.0.1.15", "pkg.sh", {});
+        QCOMPARE(checkList(control, "1.0.1.15"), (QList<QVariant>{true, 1}));
+        QCOMPARE(m_server->hits(kList), 2);
     }
 
     void refusesBadLists_data()

@@ -28,67 +28,17 @@ QString listPath(const QString &product)
 
 } // namespace
 
-class TstSiblingUpdate : public QObject
+class TstSiblingUpdate : public updatetest::UpdateTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<HttpTestServer> m_server;
-    updatetest::KeyPair m_key{QStringLiteral("good")};
-    updatetest::KeyPair m_otherKey{QStringLiteral("other")};
-    QTemporaryDir m_markerDir;
-    int m_quits = 0;
-
-    QString marker() const { return m_markerDir.filePath(QStringLiteral("started")); }
-    QByteArray package() const { return updatetest::markerPackage(marker()); }
-
-    // Fetches the list; returns the one signalIsNeedUpdate answer.
-    QVariant checkList(SiblingAutoUpdateControl &control, const QString &version)
+    static QVariant checkList(SiblingAutoUpdateControl &control, const QString &version)
     {
-        QSignalSpy need(&control, &SiblingAutoUpdateControl::signalIsNeedUpdate);
-        control.setVersion(version);
-        control.checkNetWorkOnline();
-        if (!need.wait(10000) && need.isEmpty())
-            return QVariant();
-        return need.first().first();
-    }
-
-    // Runs updateApp to its end; returns every signalUpdateComplete.
-    QList<QPair<bool, QString>> download(SiblingAutoUpdateControl &control)
-    {
-        QSignalSpy completes(&control, &SiblingAutoUpdateControl::signalUpdateComplete);
-        control.updateApp();
-        testsupport::waitFor([&] { return !completes.isEmpty(); }, 20000);
-        QCoreApplication::processEvents();
-        QList<QPair<bool, QString>> out;
-        for (const QList<QVariant> &c : qAsConst(completes))
-            out.append({c.at(0).toBool(), c.at(1).toString()});
-        return out;
+        return updatetest::checkList(control, &SiblingAutoUpdateControl::signalIsNeedUpdate, version).value(0);
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QDir::current().dirName().endsWith(QLatin1String("_work")),
-                 "run through ctest: the test empties its working directory");
-        QVERIFY(m_key.isValid());
-        QVERIFY(m_otherKey.isValid());
-        renewdesk::setQuitHandler([this] { ++m_quits; });
-    }
-
-    void init()
-    {
-        updatetest::emptyWorkDir();
-        QFile::remove(marker());
-        m_quits = 0;
-        m_server.reset(new HttpTestServer);
-        QVERIFY(m_server->isListening());
-        updatetest::useServer(*m_server);
-        qputenv("BRENVO_UPDATE_PUBLIC_KEY", m_key.publicKey());
-    }
-
-    void cleanupTestCase() { renewdesk::setQuitHandler(nullptr); }
-
     void updatesAndStarts_data()
     {
         QTest::addColumn<QString>("product");
@@ -100,8 +50,7 @@ private slots:
     {
         QFETCH(QString, product);
         m_server->serve(listPath(product), "2.0\nnew.sh");
-        m_server->serve("/app-updates/new.sh", package());
-        m_server->serve("/app-updates/new.sh.sig", m_key.sign(package()));
+        servePackage("new.sh");
         auto control = makeControl(product);
         QSignalSpy online(control.get(), &SiblingAutoUpdateControl::signalIsOnline);
         QSignalSpy progress(control.get(), &SiblingAutoUpdateControl::signalReceiveDateUpdate);
@@ -109,7 +58,7 @@ private slots:
         QCOMPARE(online.count(), 1);
         QCOMPARE(online.first().first(), QVariant(true));
 
-        QCOMPARE(download(*control), (QList<QPair<bool, QString>>{{true, QString()}}));
+        QCOMPARE(updatetest::download(*control), (updatetest::Completes{{true, QString()}}));
         QCOMPARE(progress.last().first().toString(), QStringLiteral("100"));
         QCOMPARE(updatetest::filesUnder(QDir::currentPath()), (QStringList{"new.sh", "new.sh.sig"}));
         control->exitApp();
@@ -158,7 +107,7 @@ private slots:
         if (!message.isEmpty())
             QVERIFY(debug.contains(message));
         const int listFetches = m_server->hits(listPath("QUARL"));
-        download(control);
+        updatetest::download(control);
         QCOMPARE(m_server->hits("/app-updates/" + fetched), fetched == "new.sh" ? 1 : listFetches + 1);
         QVERIFY(m_server->requests().filter("..").isEmpty());
     }
@@ -198,7 +147,7 @@ private slots:
 
         TindleAutoUpdateControl control;
         QCOMPARE(checkList(control, "1.0"), QVariant(true));
-        const QList<QPair<bool, QString>> completes = download(control);
+        const updatetest::Completes completes = updatetest::download(control);
         QCOMPARE(completes.size(), 1);
         QCOMPARE(completes.first().first, downloadText.isEmpty());
         if (downloadText != "?")

@@ -12,8 +12,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace updatetest {
 
@@ -100,6 +103,80 @@ inline void emptyWorkDir()
             QFile::remove(fi.filePath());
     }
 }
+
+using Completes = QList<QPair<bool, QString>>;
+
+// Sets the version, checks the list and returns the arguments of the first `need` signal.
+template<class Control, class NeedSignal>
+QList<QVariant> checkList(Control &control, NeedSignal need, const QString &version)
+{
+    QSignalSpy spy(&control, need);
+    control.setVersion(version);
+    control.checkNetWorkOnline();
+    if (!spy.wait(10000) && spy.isEmpty())
+        return {};
+    return spy.first();
+}
+
+// Calls updateApp, waits for the end of the download and returns every signalUpdateComplete.
+template<class Control>
+Completes download(Control &control)
+{
+    QSignalSpy spy(&control, &Control::signalUpdateComplete);
+    control.updateApp();
+    testsupport::waitFor([&] { return !spy.isEmpty(); }, 20000);
+    QCoreApplication::processEvents();
+    Completes out;
+    for (const QList<QVariant> &c : qAsConst(spy))
+        out.append({c.at(0).toBool(), c.at(1).toString()});
+    return out;
+}
+
+// A fresh server for each test, the library pointed at it, a signing key and a package
+// whose start is seen in a marker file; the application's quit is counted, not done.
+class UpdateTestCase : public QObject
+{
+    Q_OBJECT
+protected:
+    std::unique_ptr<testsupport::HttpTestServer> m_server;
+    KeyPair m_key{QStringLiteral("good")};
+    KeyPair m_otherKey{QStringLiteral("other")};
+    QTemporaryDir m_markerDir;
+    int m_quits = 0;
+
+    QString marker() const { return m_markerDir.filePath(QStringLiteral("started")); }
+    QByteArray package() const { return markerPackage(marker()); }
+    // Serves `name` under the base address as a package, with its signature.
+    void servePackage(const QString &name)
+    {
+        m_server->serve("/app-updates/" + name, package());
+        m_server->serve("/app-updates/" + name + ".sig", m_key.sign(package()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QDir::current().dirName().endsWith(QLatin1String("_work")),
+                 "run through ctest: the test empties its working directory");
+        QVERIFY(m_key.isValid());
+        QVERIFY(m_otherKey.isValid());
+        QVERIFY(m_markerDir.isValid());
+        renewdesk::setQuitHandler([this] { ++m_quits; });
+    }
+
+    void init()
+    {
+        emptyWorkDir();
+        QFile::remove(marker());
+        m_quits = 0;
+        m_server.reset(new testsupport::HttpTestServer);
+        QVERIFY(m_server->isListening());
+        useServer(*m_server);
+        qputenv("BRENVO_UPDATE_PUBLIC_KEY", m_key.publicKey());
+    }
+
+    void cleanupTestCase() { renewdesk::setQuitHandler(nullptr); }
+};
 
 } // namespace updatetest
 
