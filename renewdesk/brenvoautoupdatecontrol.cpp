@@ -11,8 +11,6 @@
 #include <QThread>
 
 namespace {
-const QString g_checkDir = QDir::currentPath() + QStringLiteral("/BinFile/");
-
 QString downloadDir()
 {
     return QDir::currentPath() + QStringLiteral("/BinFile");
@@ -144,9 +142,11 @@ void BrenvoAutoUpdateControl::setDeviceType(int deviceType)
     data->m_lstLoadFileName.clear();
     if (data->m_isRestart && !data->m_lstNewFileName.isEmpty())
         data->m_lstLoadFileName.append(data->m_lstNewFileName.first());
-    for (const QString &entry : qAsConst(data->m_lstNewFileName))
-        if (entry.contains(data->m_deviceName, Qt::CaseInsensitive) && !QFileInfo::exists(g_checkDir + entry))
+    for (const QString &entry : qAsConst(data->m_lstNewFileName)) {
+        if (entry.contains(data->m_deviceName, Qt::CaseInsensitive)
+            && !QFileInfo::exists(renewdesk::checkDir() + entry))
             data->m_lstLoadFileName.append(entry);
+    }
     if (data->m_lstLoadFileName.isEmpty())
         return;
     makePairs(data->m_lstLoadFileName.size());
@@ -246,7 +246,7 @@ void BrenvoAutoUpdateControl::rFroUThread_receiveDateUpdate(qlonglong byteReceiv
 {
     if (sender() && !fromCurrentWorker())
         return;
-    const QString text = renewdesk::progressText(byteReceived, byteTotal);
+    const QString text = renewdesk::progressText(metaObject()->className(), byteReceived, byteTotal);
     if (!text.isEmpty())
         emit signalReceiveDateUpdate(text);
 }

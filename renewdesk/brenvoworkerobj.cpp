@@ -3,13 +3,7 @@
 #include "updatesupport_p.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
-
-namespace {
-// Where already downloaded files are looked for: fixed when the library is loaded.
-const QString g_checkDir = QDir::currentPath() + QStringLiteral("/BinFile/");
-} // namespace
 
 BrenvoWorkerObj::BrenvoWorkerObj(QObject *parent)
     : UpdateWorkerObj(parent)
@@ -38,7 +32,7 @@ void BrenvoWorkerObj::readList(const QByteArray &body)
         }
         for (int i = 3; i < head.lines.size(); ++i) {
             const QString &name = head.lines.at(i);
-            if (!name.isEmpty() && renewdesk::isPlainFileName(name) && !QFileInfo::exists(g_checkDir + name))
+            if (!name.isEmpty() && renewdesk::isPlainFileName(name) && !QFileInfo::exists(renewdesk::checkDir() + name))
                 names.append(name);
         }
         emit newFileName(names);

@@ -125,7 +125,7 @@ void SiblingAutoUpdateControl::rFroUThread_receiveDateUpdate(qlonglong byteRecei
 {
     if (sender() && sender() != data->m_loadFileObj)
         return;
-    const QString text = renewdesk::progressText(byteReceived, byteTotal);
+    const QString text = renewdesk::progressText(metaObject()->className(), byteReceived, byteTotal);
     if (!text.isEmpty())
         emit signalReceiveDateUpdate(text);
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
@@ -32,6 +33,8 @@
 
 namespace renewdesk {
 namespace {
+
+const QString g_checkDir = QDir::currentPath() + QStringLiteral("/BinFile/");
 
 QString setting(const char *name, const char *builtIn)
 {
@@ -74,6 +77,11 @@ QByteArray publicKey()
     return QByteArray::fromBase64(setting("BRENVO_UPDATE_PUBLIC_KEY", RENEWDESK_PUBLIC_KEY).toLatin1());
 }
 
+const QString &checkDir()
+{
+    return g_checkDir;
+}
+
 QString fileUrl(const QString &name)
 {
     return baseAddress() + QString::fromLatin1(QUrl::toPercentEncoding(name));
@@ -104,14 +112,14 @@ int compareVersions(const QString &running, const QString &online, bool *sameSha
     return 0;
 }
 
-QString progressText(qlonglong byteReceived, qlonglong byteTotal)
+QString progressText(const char *context, qlonglong byteReceived, qlonglong byteTotal)
 {
     if (byteTotal < 0)
         return QString();
     double r = byteTotal == 0 ? 1.0 : double(byteReceived) / double(byteTotal);
     r = std::min(1.0, std::max(0.0, r));
     const float v = QString::number(r, 'f', 2).toFloat() * 100.0f;
-    return QCoreApplication::translate("BrenvoAutoUpdateControl", "%1").arg(double(v), 0, 'g');
+    return QCoreApplication::translate(context, "%1").arg(double(v), 0, 'g');
 }
 
 bool verifyPackage(const QString &path, QString *why)

@@ -23,6 +23,10 @@ QString lookupHost();
 // packages; when set, even to nothing, it replaces the key built in.
 QByteArray publicKey();
 
+// Where already downloaded files are looked for: "BinFile/" under the working directory the
+// library was loaded in.
+const QString &checkDir();
+
 // The base address followed by `name`, percent-encoded.
 QString fileUrl(const QString &name);
 
@@ -34,8 +38,9 @@ bool isPlainFileName(const QString &name);
 // whether both have the same number of parts; when not, the result is 0.
 int compareVersions(const QString &running, const QString &online, bool *sameShape);
 
-// The percentage of a running download as text ("46"); empty while the size is unknown.
-QString progressText(qlonglong byteReceived, qlonglong byteTotal);
+// The percentage of a running download as text ("46"), translated in `context`; empty
+// while the size is unknown.
+QString progressText(const char *context, qlonglong byteReceived, qlonglong byteTotal);
 
 // Checks the package at `path` against its detached signature "<path>.sig". On failure
 // `why` says why, in words for the user.
