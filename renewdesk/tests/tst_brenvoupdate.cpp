@@ -233,6 +233,13 @@ private slots:
         QCOMPARE(s.loaded, expected.size());
         for (const QString &name : expected)
             QVERIFY2(QFile::exists(binFile(name)), qPrintable(name));
+        // Without a newer program there is nothing to start.
+        if (!newer) {
+            QSignalSpy completes(&control, &BrenvoAutoUpdateControl::signalUpdateComplete);
+            control.exitApp();
+            QCOMPARE(completes.count(), 0);
+            QCOMPARE(m_quits, 0);
+        }
     }
 
     void comparesVersions_data()
