@@ -7,7 +7,7 @@ model_juvraproparam::model_juvraproparam() = default;
 void model_juvraproparam::initParam()
 {
     using R = model_juvraproparam;
-    recordfill::resetKeeping(*this, &R::nSplitAux, &R::nEDIDAux);
+    recordfill::resetToNew(*this, &R::nSplitAux, &R::nEDIDAux);
 }
 
 model_juvraproparamex::model_juvraproparamex() = default;
