@@ -41,6 +41,20 @@ template <typename R, typename M> RecordField<R> unset(const char *name, M R::*m
     return field(name, member, QByteArray(int(sizeof(M)), '\0'), true);
 }
 
+// Bytes from..from+size of the entries `indices` of an array member, one field an
+// entry: for element records with padding, whose padding bytes hold no value.
+template <typename R, typename E, std::size_t N>
+void addEntries(RecordFields<R> &out, const char *name, E (R::*array)[N], std::initializer_list<int> indices, int from,
+                int size, const std::function<QByteArray(int)> &expected, bool keptByReset = false)
+{
+    for (int i : indices) {
+        const QByteArray entryName = QByteArray(name) + '[' + QByteArray::number(i) + ']';
+        out.push_back({entryName,
+                       [array, i, from](R &r) { return reinterpret_cast<char *>(&(r.*array)[i]) + from; }, size,
+                       expected(i), keptByReset});
+    }
+}
+
 // Expected bytes: little-endian values of one width, then zeros up to count values.
 inline QByteArray values(int width, std::initializer_list<qint64> list, int count = -1)
 {
@@ -67,6 +81,28 @@ inline QByteArray zeros(int n)
 inline QByteArray repeated(const QByteArray &unit, int times)
 {
     return unit.repeated(times);
+}
+
+// Defaults of layer i: both windows 0, 0, 1920, 1080, layer settings 0, 0, i,
+// alpha 0, order i (13 ints), then `extraInts` zero ints.
+inline QByteArray layerDefaults(int i, int extraInts = 0)
+{
+    return ints({0, 0, 1920, 1080, 0, 0, 1920, 1080, 0, 0, i, 0, i}) + zeros(4 * extraInts);
+}
+
+// A run of `count` layers 0..count-1 with their defaults.
+inline QByteArray layerRun(int count, int extraInts = 0)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += layerDefaults(i, extraInts);
+    return out;
+}
+
+// Both input windows 0, 0, 1920, 1080.
+inline QByteArray fullHdWindows()
+{
+    return ints({0, 0, 1920, 1080, 0, 0, 1920, 1080});
 }
 
 // Names (and first differing byte) of the members whose bytes differ from the
