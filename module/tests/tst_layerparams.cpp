@@ -1,4 +1,5 @@
 #include "model_bosheranparam.h"
+#include "model_drumecobeparam.h"
 #include "model_ruloparam.h"
 #include "recordcheck.h"
 
@@ -351,6 +352,91 @@ RecordFields<model_bosheranparam> bosheranFields()
     addOsd(f, &R::stOsd, {0, 2, 4});
     return f;
 }
+RecordFields<model_drumecobeParam> drumecobeFields()
+{
+    using R = model_drumecobeParam;
+    RecordFields<R> f = {
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nTPMode", &R::nTPMode, zeros(4 * 32)),
+        field("nTPColorR", &R::nTPColorR, zeros(4 * 32)),
+        field("nTPColorG", &R::nTPColorG, zeros(4 * 32)),
+        field("nTPColorB", &R::nTPColorB, zeros(4 * 32)),
+        field("nSDILevel", &R::nSDILevel, zeros(32)),
+        field("n380InputTestPattern", &R::n380InputTestPattern, zeros(4 * 32)),
+        field("n380OutputTestPattern", &R::n380OutputTestPattern, zeros(4 * 32)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 16 * 32)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(16 * 32)),
+        unset("stAuxLayerTable", &R::stAuxLayerTable),
+        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
+        field("nBankPlayYear", &R::nBankPlayYear, ints({0})),
+        field("nBankPlayMonth", &R::nBankPlayMonth, ints({0})),
+        field("nBankPlayDay", &R::nBankPlayDay, ints({0})),
+        field("nBankPlayWeek", &R::nBankPlayWeek, ints({0})),
+        field("nBankPlayHour", &R::nBankPlayHour, ints({0})),
+        field("nBankPlayMinute", &R::nBankPlayMinute, ints({0})),
+        field("nBankPlaySecond", &R::nBankPlaySecond, ints({0})),
+        field("nBankPlayClockSwitch", &R::nBankPlayClockSwitch, bytes({0})),
+        field("nBankPlayLoopTiming", &R::nBankPlayLoopTiming, zeros(144)),
+        field("nBankPlanTableA", &R::nBankPlanTableA, bankPlanTable()),
+        field("nBankPlanTableB", &R::nBankPlanTableB, zeros(4 * 6 * 16)),
+        field("nDevicePowerLoopTiming", &R::nDevicePowerLoopTiming, zeros(144)),
+        field("nDevicePowerLoopSwitch", &R::nDevicePowerLoopSwitch, bytes({0})),
+        unset("nFanMode", &R::nFanMode),
+        unset("nFanSpeed", &R::nFanSpeed),
+        field("nBankPlayClockLoopSwitch", &R::nBankPlayClockLoopSwitch, bytes({0})),
+        field("nBankPlanTableC", &R::nBankPlanTableC, bankPlanTable()),
+        field("nBankPlayLoopTimes", &R::nBankPlayLoopTimes, zeros(128)),
+    };
+    append(f, usbInts<R>());
+    append(f, {
+                  field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 18)),
+                  field("nDeviceType", &R::nDeviceType, ints({0x240000})),
+              });
+    append(f, network<R>());
+    append(f, {
+                  field("nOperationMode", &R::nOperationMode, bytes({0})),
+                  unset("nOperationAux", &R::nOperationAux),
+                  field("nOperationAux2", &R::nOperationAux2, zeros(104)),
+              });
+    append(f, outputFormat<R>());
+    append(f, {
+                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
+                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
+                  unset("nHotBackupAux2", &R::nHotBackupAux2),
+                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+                  field("nByPassMode", &R::nByPassMode, zeros(4 * 32)),
+                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+                  unset("nDeviceState", &R::nDeviceState),
+                  field("nStateAux", &R::nStateAux, zeros(4 * 32)),
+              });
+    append(f, screen<R>());
+    append(f, {
+                  field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 12)).repeated(32)),
+                  field("stVgaAuto", &R::stVgaAuto, zeros(10 * 32)),
+                  field("nAuxInput", &R::nAuxInput, auxInputRows(8)),
+                  field("stOutPort", &R::stOutPort, zeros(20 * 32)),
+                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 32 * 8)),
+                  field("nOutputProperty", &R::nOutputProperty, zeros(4 * 32 * 8)),
+                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 32 * 4)),
+                  field("stDskInfo", &R::stDskInfo, zeros(40 * 32)),
+                  field("stOsdData", &R::stOsdData, zeros(24 * 33)),
+                  field("stDe", &R::stDe, zeros(48 * 33)),
+                  field("nDeAux", &R::nDeAux, zeros(16)),
+                  field("nH264InputWorkMode", &R::nH264InputWorkMode, zeros(4 * 32)),
+                  field("nH264InputDisplayPic", &R::nH264InputDisplayPic, ints({1}).repeated(32)),
+                  field("nClockAux", &R::nClockAux, zeros(14)),
+                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
+                  unset("nClockAux2", &R::nClockAux2),
+              });
+    addEntries(f, "stScene layers", &R::stScene, {0, 9, 15, 16, 17}, 0, 56 * 32, sceneLayers(32, 1));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 56 * 32, 18, zeroEntry(18));
+    addOsd(f, &R::stOsd, {0, 16, 32});
+    return f;
+}
+
 template <typename R> void reset(R &r)
 {
     r.initParam();
@@ -369,6 +455,7 @@ private slots:
         QTest::addColumn<QStringList>("copy");
         add<model_ruloparam>("rulo", ruloFields());
         add<model_bosheranparam>("bosheran", bosheranFields());
+        add<model_drumecobeParam>("drumecobe", drumecobeFields());
     }
     void plainMembers()
     {
