@@ -1,5 +1,6 @@
 #include "model_bosheranparam.h"
 #include "model_drumecobeparam.h"
+#include "model_hobrapromekparam.h"
 #include "model_ruloparam.h"
 #include "recordcheck.h"
 
@@ -437,6 +438,100 @@ RecordFields<model_drumecobeParam> drumecobeFields()
     return f;
 }
 
+RecordFields<model_hobrapromekParam> hobrapromekFields()
+{
+    using R = model_hobrapromekParam;
+    RecordFields<R> f = {
+        field("nLayerIndex", &R::nLayerIndex, bytes({0})),
+        field("nMaskLayerIndex", &R::nMaskLayerIndex, bytes({0})),
+        field("nInputSource", &R::nInputSource, bytes({0})),
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nLayerCropWidth", &R::nLayerCropWidth, zeros(2)),
+        field("nLayerCropHeight", &R::nLayerCropHeight, zeros(2)),
+        field("nLayerCropX", &R::nLayerCropX, zeros(2)),
+        field("nLayerCropY", &R::nLayerCropY, zeros(2)),
+        field("nLayerMaskLeft", &R::nLayerMaskLeft, zeros(2)),
+        field("nLayerMaskRight", &R::nLayerMaskRight, zeros(2)),
+        field("nLayerMaskTop", &R::nLayerMaskTop, zeros(2)),
+        field("nLayerMaskBottom", &R::nLayerMaskBottom, zeros(2)),
+        field("nTPMode", &R::nTPMode, zeros(4 * 16)),
+        field("nTPColorR", &R::nTPColorR, zeros(4 * 16)),
+        field("nTPColorG", &R::nTPColorG, zeros(4 * 16)),
+        field("nTPColorB", &R::nTPColorB, zeros(4 * 16)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 256)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(256)),
+        field("nPreviewGroupNum", &R::nPreviewGroupNum, zeros(32)),
+        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
+    };
+    append(f, usbInts<R>());
+    append(f, {
+                  field("nPreviewPort", &R::nPreviewPort, zeros(4 * 16)),
+                  field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 18)),
+                  field("nDeviceType", &R::nDeviceType, ints({0x628200})),
+              });
+    append(f, network<R>());
+    append(f, {
+                  field("nOperationMode", &R::nOperationMode, bytes({0})),
+                  field("nOperationParam", &R::nOperationParam, ints({0})),
+                  field("nOperationAux", &R::nOperationAux, bytes({0})),
+                  field("nIn3DAux", &R::nIn3DAux, zeros(32)),
+                  field("nInput3DState", &R::nInput3DState, zeros(16)),
+                  field("nIn3DAux2", &R::nIn3DAux2, zeros(16)),
+                  field("nOutput3DState", &R::nOutput3DState, zeros(16)),
+              });
+    append(f, outputFormat<R>());
+    append(f, {
+                  field("nHdmi20OrSdi12gFormat", &R::nHdmi20OrSdi12gFormat, zeros(4)),
+                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+                  field("nByPassMode", &R::nByPassMode, zeros(4 * 16)),
+                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+                  field("nBlackAux", &R::nBlackAux, bytes({0})),
+                  field("nBlackForGorsk", &R::nBlackForGorsk, zeros(2)),
+                  field("nDeviceState", &R::nDeviceState, ints({0})),
+                  field("nStateAux", &R::nStateAux, zeros(4 * 16)),
+              });
+    append(f, screen<R>());
+    append(f, {
+                  field("stInProperty", &R::stInProperty, zeros(4 * 23 * 16)),
+                  field("st4K60InputProperty", &R::st4K60InputProperty, zeros(4 * 13 * 16)),
+                  field("st4K60CropInfo", &R::st4K60CropInfo, zeros(4 * 12 * 4)),
+                  field("nAuxInput", &R::nAuxInput, auxInputRows(4)),
+                  field("stInputParm4K", &R::stInputParm4K, zeros(52 * 4)),
+              });
+    append(f, advancedTiming<R>());
+    append(f, {
+                  field("stOutPort", &R::stOutPort, zeros(20 * 16)),
+                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 16 * 8)),
+                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16 * 4)),
+                  field("stAuxLayer", &R::stAuxLayer, zeros(52 * 2 * 16)),
+                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(16).repeated(18)),
+                  field("nSceneTail", &R::nSceneTail, zeros(948)),
+                  field("stDskInfo", &R::stDskInfo, zeros(40 * 16)),
+                  field("stOsdData", &R::stOsdData, zeros(24 * 17)),
+              });
+    append(f, preview<R>());
+    append(f, {
+                  field("stDe", &R::stDe, zeros(48 * 17)),
+                  field("nDeAux", &R::nDeAux, zeros(16)),
+                  field("nClockAux", &R::nClockAux, zeros(14)),
+                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
+              });
+    append(f, clockMarks<R>(bytes({255, 255, 255, 255, 255, 255, 255, 255, 0, 0})));
+    append(f, {
+                  field("nH264InputWorkMode", &R::nH264InputWorkMode, zeros(4 * 16)),
+                  field("nH264InputDisplayPic", &R::nH264InputDisplayPic, ints({1}).repeated(16)),
+                  field("nFanMode", &R::nFanMode, bytes({0})),
+                  field("nFanSpeed", &R::nFanSpeed, ints({0})),
+              });
+    addEntries(f, "stScene layers", &R::stScene, {0, 8, 15, 16, 17}, 0, 52 * 16, sceneLayers(16, 0));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 52 * 16, 17, zeroEntry(17));
+    addOsd(f, &R::stOsd, {0, 8, 16});
+    return f;
+}
+
 template <typename R> void reset(R &r)
 {
     r.initParam();
@@ -456,6 +551,7 @@ private slots:
         add<model_ruloparam>("rulo", ruloFields());
         add<model_bosheranparam>("bosheran", bosheranFields());
         add<model_drumecobeParam>("drumecobe", drumecobeFields());
+        add<model_hobrapromekParam>("hobrapromek", hobrapromekFields());
     }
     void plainMembers()
     {
@@ -501,6 +597,60 @@ private slots:
         QCOMPARE(r->listWebAddress2[0], QStringList{"80"});
         QCOMPARE(copy->strText[9], QString("c"));
         QCOMPARE(copy->listH264InputRtsp[15], QStringList{"rtsp"});
+    }
+
+    void otherTexts()
+    {
+        auto b = std::make_unique<model_bosheranparam>();
+        auto d = std::make_unique<model_drumecobeParam>();
+        auto h = std::make_unique<model_hobrapromekParam>();
+        QVERIFY(!b->strTail.isNull() && b->strTail.isEmpty() && b->strH264InputIp[4] == "");
+        QVERIFY(!b->strHotBackupText.isNull());
+        QCOMPARE(d->listH264InputRtsp[31].size(), 8);
+        QVERIFY(d->listAuxHotBackupItem.isEmpty() && d->strText[6].isEmpty());
+        QVERIFY(h->listH264InputRtsp[15].isEmpty() && h->listText[1].isEmpty() && h->listUSBText.isEmpty());
+        QVERIFY(!h->strH264InputIp[5].isNull() && h->strH264InputIp[5].isEmpty());
+
+        b->strTail = "t";
+        b->listHotBackupGroup << 1 << 2;
+        d->listAuxHotBackupItem << HotBackupItem{2, {}};
+        d->listHotBackupItem << HotBackupItem{1, {1}};
+        d->listH264InputRtsp[31].clear();
+        h->listH264InputRtsp[0] << "rtsp";
+        h->strText6 = "x";
+        b->initParam();
+        d->initParam();
+        h->initParam();
+        QCOMPARE(b->strTail, QString(""));
+        QCOMPARE(b->listHotBackupGroup, (QList<int>{1, 2}));
+        QVERIFY(d->listAuxHotBackupItem.isEmpty());
+        QCOMPARE(d->listHotBackupItem.size(), 1);
+        QCOMPARE(d->listH264InputRtsp[31].size(), 8);
+        QVERIFY(h->listH264InputRtsp[0].isEmpty() && h->strText6.isEmpty());
+    }
+
+    // Each part of the bundle keeps its own defaults and time-out; the bundle's own
+    // bytes start at 0.
+    void hobrapromekBundle()
+    {
+        auto x = std::make_unique<model_hobrapromekparaEX>();
+        QCOMPARE(x->nTimeOut, 1000);
+        QCOMPARE(x->stParam.nTimeOut, 1000);
+        QCOMPARE(x->stLayerParam.nTimeOut, 1000);
+        QCOMPARE(x->stLayerParam.nDeviceType, 0x628200);
+        QCOMPARE(x->stLayerParam.stScene[15].stLayer[15].nOrder, 15);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(x->nAux), 40), zeros(40));
+        QCOMPARE(x->nTestPatternAux + x->nTestPatternGrid + x->nTestPatternMotion + x->nTestPatternCustomGrid, 0);
+
+        x->stLayerParam.nLayerIndex = 3;
+        x->stLayerParam.nLayerMaskBottom = 0x1234;
+        x->nTestPatternMotion = 2;
+        auto copy = std::make_unique<model_hobrapromekparaEX>(*x);
+        QCOMPARE(int(copy->stLayerParam.nLayerIndex), 3);
+        QCOMPARE(int(copy->stLayerParam.nLayerMaskBottom), 0x1234);
+        QCOMPARE(int(copy->nTestPatternMotion), 2);
+        copy->stParam.nTimeOut = 7;
+        QCOMPARE(x->stParam.nTimeOut, 1000);
     }
 
 private:
