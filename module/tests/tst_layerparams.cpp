@@ -1,6 +1,8 @@
 #include "model_bosheranparam.h"
 #include "model_drumecobeparam.h"
+#include "model_fropaparam.h"
 #include "model_hobrapromekparam.h"
+#include "model_nolbparam.h"
 #include "model_ruloparam.h"
 #include "recordcheck.h"
 
@@ -532,9 +534,133 @@ RecordFields<model_hobrapromekParam> hobrapromekFields()
     return f;
 }
 
+RecordFields<model_nolbparam> nolbFields()
+{
+    using R = model_nolbparam;
+    RecordFields<R> f = {
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nTPAux", &R::nTPAux, zeros(4 * 16)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 64)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(64)),
+        field("nBankPlayClockLoopSwitch", &R::nBankPlayClockLoopSwitch, bytes({0})),
+        field("nBankPlanTableA", &R::nBankPlanTableA, bankPlanTable()),
+        field("nPlanAux", &R::nPlanAux, zeros(4 * 42)),
+        field("nDeviceType", &R::nDeviceType, ints({0x220000})),
+    };
+    append(f, network<R>());
+    append(f, {
+                  field("nOperationMode", &R::nOperationMode, bytes({0})),
+                  unset("nOperationParam", &R::nOperationParam),
+                  unset("nOperationAux", &R::nOperationAux),
+                  field("nIn3DAux", &R::nIn3DAux, zeros(8)),
+                  unset("nInput3DState", &R::nInput3DState),
+                  field("nIn3DAux2", &R::nIn3DAux2, zeros(4)),
+                  field("nOutput3DState", &R::nOutput3DState, zeros(4)),
+                  field("nDelayRecall", &R::nDelayRecall, zeros(8)),
+                  unset("nDelayPowerOn", &R::nDelayPowerOn),
+                  unset("nOutputSwitch", &R::nOutputSwitch),
+                  field("nOutFormat", &R::nOutFormat, bytes({0})),
+                  field("nOutCustomFormatWidth", &R::nOutCustomFormatWidth, ints({0})),
+                  field("nOutCustomFormatHeight", &R::nOutCustomFormatHeight, ints({0})),
+                  field("nOutCustomFormatFreq", &R::nOutCustomFormatFreq, ints({0})),
+                  unset("stDe", &R::stDe),
+                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
+                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
+                  unset("nHotBackupAux2", &R::nHotBackupAux2),
+                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+                  field("nByPassMode", &R::nByPassMode, zeros(4 * 4)),
+                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+                  unset("nBlackForGorsk", &R::nBlackForGorsk),
+                  unset("nDeviceState", &R::nDeviceState),
+                  field("nStateAux", &R::nStateAux, zeros(4 * 4)),
+              });
+    append(f, screen<R>());
+    append(f, {
+                  unset("stRotation", &R::stRotation),
+                  field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 15)).repeated(4)),
+                  unset("st4K60InputProperty", &R::st4K60InputProperty),
+                  unset("st4K60CropInfo", &R::st4K60CropInfo),
+                  field("nAuxInput", &R::nAuxInput, ints({0, 0, 0, 0, 10, 10, 10, 10}, 20)),
+                  field("stInputParm4K", &R::stInputParm4K, zeros(46)),
+                  unset("stInputCrop4K", &R::stInputCrop4K),
+              });
+    append(f, advancedTiming<R>());
+    append(f, {
+                  field("stOutPort", &R::stOutPort, zeros(20 * 4)),
+                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 4 * 8)),
+                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16)),
+                  field("stAuxLayer", &R::stAuxLayer, zeros(52 * 4)),
+                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(4).repeated(16) + zeros(2 * 4 * 52)),
+                  field("nCurrSceneIndex", &R::nCurrSceneIndex, ints({0})),
+                  unset("nFanMode", &R::nFanMode),
+                  unset("nFanSpeed", &R::nFanSpeed),
+              });
+    addEntries(f, "stScene layers", &R::stScene, {0, 2, 15, 16, 17}, 0, 52 * 4, sceneLayers(4, 0));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 52 * 4, 17, zeroEntry(17));
+    return f;
+}
+
+RecordFields<model_fropaparam> fropaFields()
+{
+    using R = model_fropaparam;
+    RecordFields<R> f = {
+        field("nTimeOut", &R::nTimeOut, ints({3000})),
+        field("nFropaAux", &R::nFropaAux, bytes({0})),
+        field("nFropaAux2", &R::nFropaAux2, ints({0})),
+        field("nDeviceType", &R::nDeviceType, ints({0x410000})),
+        field("nFropaAux3", &R::nFropaAux3, zeros(4 * 17)),
+        unset("nFropaAux4", &R::nFropaAux4),
+        field("nOutFormat", &R::nOutFormat, bytes({0})),
+        field("nOutAux", &R::nOutAux, bytes({0})),
+        field("nOutAux2", &R::nOutAux2, zeros(2)),
+        field("nOutAux3", &R::nOutAux3, ints({0, 128})),
+        field("nOutAux4", &R::nOutAux4, ints({-1, -1})),
+        field("nOutAux5", &R::nOutAux5, bytes({0})),
+        field("nScreenWidth", &R::nScreenWidth, ints({1920})),
+        field("nScreenHeight", &R::nScreenHeight, ints({1080})),
+        field("nStateAux", &R::nStateAux, zeros(4 * 25)),
+        unset("nStateAux2", &R::nStateAux2),
+        field("nStateAux3", &R::nStateAux3, zeros(4 * 39)),
+        field("nByPassAux", &R::nByPassAux, zeros(8)),
+        field("nByPassMode", &R::nByPassMode, zeros(5)),
+        field("nInPropAux", &R::nInPropAux, zeros(12)),
+        field("stInProperty", &R::stInProperty,
+              (zeros(32) + ints({0, 0, 0, 0, 0, 50, 50, 50, 50, 50, 50, 50}) + zeros(4)).repeated(4)),
+        field("nAuxInput", &R::nAuxInput, ints({0, 0, 0, 0, 10, 10, 10, 10}, 20)),
+        field("nOutAux6", &R::nOutAux6, zeros(4 * 32)),
+        field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+        field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16)),
+        field("stDskInfo", &R::stDskInfo, zeros(40 * 4)),
+        unset("stLayer", &R::stLayer),
+        field("stAuxLayer", &R::stAuxLayer, zeros(52 * 4)),
+        field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(4).repeated(5) + zeros(2 * 4 * 52)),
+        field("stLayerTail", &R::stLayerTail, zeros(52 * 4)),
+    };
+    addEntries(f, "stScene layers", &R::stScene, {0, 3, 4, 5}, 0, 52 * 4, sceneLayers(4, 0, 5));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 4, 5}, 52 * 4, 17, zeroEntry(17));
+    return f;
+}
+
 template <typename R> void reset(R &r)
 {
     r.initParam();
+}
+
+void reset(model_fropaparam &r)
+{
+    r.init();
+}
+
+// The state a record is in before use: built, and for the Fropa record also init().
+template <typename R> std::unique_ptr<R> ready()
+{
+    auto r = std::make_unique<R>();
+    if constexpr (std::is_same<R, model_fropaparam>::value)
+        r->init();
+    return r;
 }
 
 } // namespace
@@ -552,6 +678,8 @@ private slots:
         add<model_bosheranparam>("bosheran", bosheranFields());
         add<model_drumecobeParam>("drumecobe", drumecobeFields());
         add<model_hobrapromekParam>("hobrapromek", hobrapromekFields());
+        add<model_nolbparam>("nolb", nolbFields());
+        add<model_fropaparam>("fropa", fropaFields());
     }
     void plainMembers()
     {
@@ -653,11 +781,42 @@ private slots:
         QCOMPARE(x->stParam.nTimeOut, 1000);
     }
 
+    // Only init() gives the Fropa record its defaults; before it every member is 0.
+    void fropaBeforeInit()
+    {
+        auto r = std::make_unique<model_fropaparam>();
+        QCOMPARE(r->nTimeOut, 0);
+        QCOMPARE(r->nDeviceType, 0);
+        QCOMPARE(r->nUserSetting[3], 0);
+        QCOMPARE(r->stAuxLayerTable[4][3].nOrder, 0);
+        QVERIFY(r->strText0.isNull() && r->listText[0].isEmpty() && r->listText[1].isEmpty());
+        r->strText[6] = "x";
+        r->listText[1] << "y";
+        r->init();
+        QVERIFY(r->strText[6].isEmpty() && r->listText[1].isEmpty());
+        QCOMPARE(r->stAuxLayerTable[4][3].nOrder, 3);
+        QCOMPARE(r->stScene[5].stLayer[3].nOrder, 0);
+    }
+
+    void nolbTextsAndHotBackup()
+    {
+        auto r = std::make_unique<model_nolbparam>();
+        r->strText[6] = "a";
+        r->strText2 = "b";
+        r->strText5 = "c";
+        r->listHotBackupItem << HotBackupItem{1, {1, 2, 3, 4}};
+        r->listHotBackupGroup << 9;
+        r->initParam();
+        QVERIFY(r->strText[6].isEmpty() && r->strText2.isEmpty() && r->strText5.isEmpty());
+        QCOMPARE(r->listHotBackupItem.size(), 1);
+        QCOMPARE(r->listHotBackupGroup, QList<int>{9});
+    }
+
 private:
     template <typename R> void add(const char *name, const RecordFields<R> &fields)
     {
-        auto fresh = std::make_unique<R>();
-        QTest::newRow(name) << mismatches(fields, *fresh) << resetFaults<R>(fields, reset<R>) << copyFaults(fields);
+        QTest::newRow(name) << mismatches(fields, *ready<R>())
+                            << resetFaults<R>(fields, [](R &r) { reset(r); }) << copyFaults(fields);
     }
 };
 
