@@ -1,0 +1,41 @@
+#ifndef SENDERFAMILY_H
+#define SENDERFAMILY_H
+
+#include "cmdforge_global.h"
+
+#include "commandsetsender.h"
+#include "model_protocoldata.h"
+
+#include <QByteArray>
+
+namespace cmdforge {
+
+// The sender profile of the command set whose parameter record is P; each command-set source
+// unit specialises it with `static constexpr SenderProfile profile`.
+template <class P>
+struct SenderTraits;
+
+// The sender members of the command sets whose sender is the int-form `f_SendCmd` and whose
+// search is `searchDeivce(P)`. A command set derives from it and instantiates it in its own
+// source unit, beside its SenderTraits.
+template <class P>
+class SenderFamily
+{
+public:
+    void f_SendCmd(int timeout, int cmd, int dat1, int dat2, int dat3, int dat4, uchar *buf, int len);
+    void addToQueue(model_Protocoldata data);
+    void searchDeivce(P p);
+    void setCheckSum(uchar *buf, int n);
+    QByteArray getBlock(uchar *data, int len);
+    void splitTwoByte(short value, uchar &low, uchar &high);
+    int f_RGBtoInt(int r, int g, int b);
+    void addToReceivedQueue(model_Protocoldata data);
+    void setRetFlagStatus(bool flag);
+
+protected:
+    static CommandSetSender sender() { return CommandSetSender(SenderTraits<P>::profile); }
+};
+
+} // namespace cmdforge
+
+#endif
