@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include "commandrecords.h"
+
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -117,6 +119,110 @@ void fillDistinct(P &p)
     for (int i = 0; i < 128; ++i)
         p.nBankPlayLoopTimes[i] = quint8(0x80 + i);
     (*p.pSceneStore)[2].nBackground = 0x9B;
+}
+
+// The 21-byte scene slot of layer k of a default scene: both windows 0, 0, 1920, 1080, the
+// parameters 0, 0, k, alpha 0, order k.
+inline QString defaultLayerSlot(int k)
+{
+    const QString n = QString("%1").arg(k, 2, 16, QChar('0'));
+    return "00 00 00 00 80 07 38 04 00 00 00 00 80 07 38 04 00 00 " + n + " 00 " + n;
+}
+
+// Layer 5 of scene 2 with distinct values; its scene slot is kDistinctLayerSlot.
+template <class P>
+void fillDistinctLayer(P &p)
+{
+    auto &l = (*p.pSceneStore)[2].stLayer[5];
+    l.nScaleX = 0x101, l.nScaleY = 0x102, l.nScaleW = 0x103, l.nScaleH = 0x104;
+    l.nCropX = 0x201, l.nCropY = 0x202, l.nCropW = 0x203, l.nCropH = 0x204;
+    l.nLayerParam[0] = 0x31, l.nLayerParam[1] = 0x32, l.nLayerParam[2] = 0x133;
+    l.nAlpha = 0x34, l.nOrder = 0x35, l.nLayerMs = 0x36;
+    for (int i = 0; i < 16; ++i)
+        (*p.pSceneStore)[2].nSceneParam[i] = quint8(0xE0 + i);
+}
+inline const char kDistinctLayerSlot[] = "01 02 02 02 03 02 04 02 01 01 02 01 03 01 04 01 31 32 33 34 35";
+
+// The bytes `from` .. `from + n - 1` of the block of a described command.
+inline QString blockBytes(const QString &described, int from, int n)
+{
+    const QStringList bytes = described.mid(described.indexOf(" | ") + 3).split(' ');
+    return bytes.mid(from, n).join(' ');
+}
+
+inline int blockSize(const QString &described)
+{
+    return described.mid(described.indexOf(" | ") + 3).split(' ').size();
+}
+
+// True when the last byte of the block of a described command is the sum of the others.
+inline bool endsInSum(const QString &described)
+{
+    const QByteArray block = QByteArray::fromHex(described.mid(described.indexOf(" | ") + 3).toLatin1());
+    quint8 sum = 0;
+    for (int i = 0; i + 1 < block.size(); ++i)
+        sum = quint8(sum + quint8(block.at(i)));
+    return !block.isEmpty() && quint8(block.back()) == sum;
+}
+
+// The scene blocks of scene 2 with layer 5 distinct: header, slots, tail and sum.
+template <class S, class P>
+void checkSceneBlocks(const QString &dateHeader, const QString &msHeader)
+{
+    S s;
+    P p;
+    fillDistinct(p);
+    fillDistinctLayer(p);
+    const int layers = int(std::size((*p.pSceneStore)[2].stLayer)), ports = int(std::size(p.stOutPort));
+    const int tail = 21 * layers;
+    s.setSceneDate(2, p);
+    s.setSceneDateMs(2, p);
+    const QStringList got = testsupport::takeDescribedCommands();
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got[0].left(got[0].indexOf(" | ")), dateHeader);
+    QCOMPARE(got[1].left(got[1].indexOf(" | ")), msHeader);
+    for (const QString &block : got) {
+        QCOMPARE(blockBytes(block, 0, 21), defaultLayerSlot(0));
+        QCOMPARE(blockBytes(block, 21 * 5, 21), QString(kDistinctLayerSlot));
+        QCOMPARE(blockBytes(block, 21 * (layers - 1), 21), defaultLayerSlot(layers - 1));
+        QCOMPARE(blockBytes(block, tail, 16), counting(0xE0, 16));
+        QVERIFY(endsInSum(block));
+    }
+    QCOMPARE(blockSize(got[0]), tail + 18);
+    QCOMPARE(blockBytes(got[0], tail + 16, 1), QString("9b"));
+    QCOMPARE(blockSize(got[1]), tail + 16 + ports + layers + 1);
+    QCOMPARE(blockBytes(got[1], tail + 16, ports + 1), QString("9b ").repeated(ports) + "ff");
+    QCOMPARE(blockBytes(got[1], tail + 16 + ports + 5, 2), QString("36 ff"));
+}
+
+// The rotation scene block of scene 3: slots 0 to 3 filled, slot 1 with distinct values.
+template <class S, class P>
+void checkRotationSceneBlock()
+{
+    S s;
+    P p;
+    fillDistinct(p);
+    auto &t = (*p.pRotationStore)[3][1];
+    t.rectPosX1 = 0x101, t.rectPosY1 = 0x102, t.rectPosX2 = 0x103, t.rectPosY2 = 0x104;
+    t.rectPosX3 = 0x105, t.rectPosY3 = 0x106, t.rectPosX4 = 0x107, t.rectPosY4 = 0x108, t.ro = 0x109;
+    t.nRotParam[0] = 0x20A, t.nRotParam[1] = 0x20B, t.nRotParam[2] = 0x10C;
+    t.nProjection[0] = 0x30D, t.nProjection[1] = 0x30E;
+    for (int i = 2; i < 11; ++i)
+        t.nProjection[i] = 0x0D + i;
+    t.nLayerW = 0x418, t.nLayerH = 0x419, t.nLayerRo = 0x41A, t.nLayerX = 0x4F0, t.nLayerPort = 0x4F;
+    (*p.pRotationStore)[3][4].ro = 0x77; // entry 4 is not sent
+    s.setRotationSceneData(3, p);
+    const QStringList got = testsupport::takeDescribedCommands();
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0].left(got[0].indexOf(" | ")), QString("f0 41 03 e2 03 t1234"));
+    const QString zeros41 = QString("00 ").repeated(41).trimmed();
+    QCOMPARE(blockBytes(got[0], 0, 62), zeros41 + " " + defaultLayerSlot(0));
+    QCOMPARE(blockBytes(got[0], 62, 62), "01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 01 09 0a 02 0b 02 0c 0d 03 0e 03 "
+                                         "0f 10 11 12 13 14 15 16 17 18 04 19 04 1a 04 " + defaultLayerSlot(1));
+    QCOMPARE(blockBytes(got[0], 186, 62), zeros41 + " " + defaultLayerSlot(3));
+    QCOMPARE(blockBytes(got[0], 248, 745), QString("00 ").repeated(745).trimmed());
+    QCOMPARE(blockSize(got[0]), 994);
+    QVERIFY(endsInSum(got[0]));
 }
 
 template <class S, class P>
