@@ -99,18 +99,6 @@ constexpr int kRotationSlotSize = 62;
 
 using namespace layerscene;
 
-// Helpers
-LSC::cmd(const P &p, int command, int dat1, int dat2, int dat3, int dat4) { cmdT(p.nTimeOut, command, dat1, dat2, dat3, dat4); }
-LSC::cmdT(int timeout, int command, int dat1, int dat2, int dat3, int dat4) { this->sender().send(timeout, command, dat1, dat2, dat3, dat4, nullptr, 0); }
-LSC::blk(const P &p, int dat1, int dat2, const QByteArray &block) { blkT(p.nTimeOut, dat1, dat2, block); }
-LSC::blkT(int timeout, int dat1, int dat2, const QByteArray &block)
-{
-    if (block.isEmpty() || block.size() > kLengthFieldLimit)
-        return;
-    this->sender().send(timeout, 0xF0, dat1, dat2, block.size(), block.size() >> 8,
-                        reinterpret_cast<const uchar *>(block.constData()), block.size());
-}
-
 // System (0x68)
 LSC::setFactory(P p) { cmd(p, 0x68, 0x06); }
 LSC::setDeviceState(P p) { cmd(p, 0x68, 0x10, p.nDeviceState); }

@@ -379,6 +379,9 @@ void addSharedRows()
     row("getTwoSpliteMode", [](S &s, P &p) { s.getTwoSpliteMode(p); }, {"75 43 00 00 00 t1234"});
     row("setOutAlphaTime", [](S &s, P &p) { s.setOutAlphaTime(p); }, {"76 02 00 dc 05 t1234"});
     row("setOutAlphaTime, 1.5 ms", [](S &s, P &p) { p.nOutAlphaTime = 0.0015f; s.setOutAlphaTime(p); }, {"76 02 00 01 00 t1234"});
+    row("setOutAlphaTime, beyond the int range", [](S &s, P &p) { p.nOutAlphaTime = 1e12f; s.setOutAlphaTime(p); }, {"76 02 00 ff ff t1234"});
+    row("setOutAlphaTime, not a number", [](S &s, P &p) { p.nOutAlphaTime = std::numeric_limits<float>::quiet_NaN(); s.setOutAlphaTime(p); }, {"76 02 00 00 00 t1234"});
+    row("setOutAlphaTime, 70 s wraps", [](S &s, P &p) { p.nOutAlphaTime = 70.0f; s.setOutAlphaTime(p); }, {"76 02 00 70 11 t1234"});
     row("getOutAlphaTime", [](S &s, P &p) { s.getOutAlphaTime(p); }, {"76 03 00 00 00 t1234"});
     row("setOutPutBrightness", [](S &s, P &p) { s.setOutPutBrightness(3, p); }, {"76 20 03 7f 00 t1234"});
     row("setOutPutBrightness, all ports", [all](S &s, P &p) { s.setOutPutBrightness(all(p), p); }, {"76 20 ff 7f 00 t1234"});
