@@ -89,6 +89,10 @@ void sceneLayers(BlockWriter &w, const Scene &s)
     lowBytes(w, s.nSceneParam, 16);
 }
 
+// a + b x f in unsigned arithmetic: a DAT byte computed from an argument keeps its low byte
+// for any argument instead of overflowing.
+inline int wrapped(int a, int b, int f = 1) { return int(unsigned(a) + unsigned(b) * unsigned(f)); }
+
 constexpr int kFixedContainers = 32;
 constexpr int kFixedCfgMsPorts = 32;
 constexpr int kRotationSlots = 16;
@@ -551,12 +555,12 @@ LSC::getEDIDParm_4k(P p, int port) { cmd(p, 0xF1, 0x19, port); }
 LSC::getSceneLayerGroupNum(int scene, P p) { cmd(p, 0xF1, 0x1A, scene); }
 LSC::getPreviewHip(P p, int index) { cmd(p, 0xF1, 0x20, 0, index); }
 LSC::getPreviewHCodeResolute(P p, int index) { cmd(p, 0xF1, 0x20, 1, index); }
-LSC::getWebAddress(P p, int index) { cmd(p, 0xF1, 0x20, 0x31 + index); }
-LSC::getH264SoftVer(P p, int index) { cmd(p, 0xF1, 0x20, 0x41 + index); }
+LSC::getWebAddress(P p, int index) { cmd(p, 0xF1, 0x20, wrapped(0x31, index)); }
+LSC::getH264SoftVer(P p, int index) { cmd(p, 0xF1, 0x20, wrapped(0x41, index)); }
 LSC::geth264inputip(P p, int input) { cmd(p, 0xF1, 0x21, input); }
 LSC::getH264InputDisplayPic(P p, int input) { cmd(p, 0xF1, 0x23, input); }
 LSC::getHotBackup(P p) { cmd(p, 0xF1, 0x24); }
-LSC::geth264inputrtsp(P p, int input, int stream) { cmd(p, 0xF1, 0x25, input * 8 + (stream & 7)); }
+LSC::geth264inputrtsp(P p, int input, int stream) { cmd(p, 0xF1, 0x25, wrapped(stream & 7, input, 8)); }
 LSC::get4k60InputProperty(P p, int input) { cmd(p, 0xF1, 0x27, input); }
 LSC::get4k60CropInfo(P p, int index) { cmd(p, 0xF1, 0x2B, index); }
 LSC::getOutputRotation(P p, int port) { cmd(p, 0xF1, 0x2C, port); }
