@@ -1,6 +1,7 @@
 #include "biz_osd_cmdswork.h"
 #include "debugcapture.h"
 #include "osdtcpserver.h"
+#include "queuehall_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -46,9 +47,9 @@ private slots:
     {
         resetOsdQueues();
         TimingPolicy::reset();
-        TimingPolicy::set("osd.sendTick", 1);
-        TimingPolicy::set("osd.receiveTick", 1);
-        TimingPolicy::set("osd.timeoutTick", 10);
+        QueueTiming::store().set(&QueueTiming::osdSendTick, 1);
+        QueueTiming::store().set(&QueueTiming::osdReceiveTick, 1);
+        QueueTiming::store().set(&QueueTiming::osdTimeoutTick, 10);
         work = new biz_Osd_CMDSWork(nullptr);
         rec = new OsdSignalRecorder(work);
     }

@@ -1,6 +1,7 @@
 #include "biz_cmdswork.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "queuehall_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -75,7 +76,7 @@ private slots:
 
     void sequenceNumbersWrapAfter255()
     {
-        TimingPolicy::set("queue.sendTick", 1);
+        QueueTiming::store().set(&QueueTiming::sendTick, 1);
         link->setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
             r = ReplyInjector::reply(c.CMD);
             return true;

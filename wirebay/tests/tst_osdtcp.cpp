@@ -5,6 +5,8 @@
 #include "dal_osd.h"
 #include "debugcapture.h"
 #include "osdtcpserver.h"
+#include "queuehall_timing.h"
+#include "wirebay_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -64,10 +66,10 @@ private slots:
     {
         resetOsdQueues();
         TimingPolicy::reset();
-        TimingPolicy::set("osd.closePause", 0);
-        TimingPolicy::set("osd.replyTick", 1);
-        TimingPolicy::set("osd.sendTick", 1);
-        TimingPolicy::set("osd.receiveTick", 1);
+        LinkTiming::store().set(&LinkTiming::osdClosePause, 0);
+        LinkTiming::store().set(&LinkTiming::osdReplyTick, 1);
+        QueueTiming::store().set(&QueueTiming::osdSendTick, 1);
+        QueueTiming::store().set(&QueueTiming::osdReceiveTick, 1);
         manager = static_cast<core_Osd_Manage *>(CoreFactory::createOsdCoreObj(ConnOsdType(0)));
     }
     void cleanup()
@@ -228,7 +230,7 @@ private slots:
 
     void timeOutFreesAddressOverTcp()
     {
-        TimingPolicy::set("osd.timeoutTick", 10);
+        QueueTiming::store().set(&QueueTiming::osdTimeoutTick, 10);
         OsdTcpServer server;
         QVERIFY(openTo(server));
         biz_Osd_CMDSWork work(nullptr);

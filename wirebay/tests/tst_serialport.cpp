@@ -5,6 +5,7 @@
 #include "deviceemulator.h"
 #include "fakelink.h"
 #include "tempworkdir.h"
+#include "wirebay_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -32,7 +33,7 @@ private slots:
     {
         resetQueues();
         TimingPolicy::reset();
-        TimingPolicy::set("serial.blockPoll", 2);
+        LinkTiming::store().set(&LinkTiming::serialBlockPoll, 2);
     }
     void cleanup()
     {
