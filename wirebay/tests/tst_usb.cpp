@@ -4,6 +4,7 @@
 #include "debugcapture.h"
 #include "deviceemulator.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "wirebay_timing.h"
 #include "timingpolicy.h"
 #include "toolbin.h"
@@ -99,16 +100,15 @@ bool splitReports(const QList<QByteArray> &reports, const QList<int> &sizes, QBy
 }
 } // namespace
 
-class TstUsb : public QObject
+class TstUsb : public testsupport::QueueFixture
 {
     Q_OBJECT
     std::shared_ptr<FakeHid> hid;
 
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        TimingPolicy::reset();
+        QueueFixture::init();
         LinkTiming::store().set(&LinkTiming::usbOpenPause, 1);
         LinkTiming::store().set(&LinkTiming::usbReadPause, 1);
         LinkTiming::store().set(&LinkTiming::usbReadTimeout, 10);
@@ -116,11 +116,10 @@ private slots:
         LinkTiming::store().set(&LinkTiming::usbBlockPoll, 1);
         hid = std::make_shared<FakeHid>();
     }
-    void cleanup()
+    void cleanup() override
     {
         Toolbin::setDeviceType(0);
-        resetQueues();
-        TimingPolicy::reset();
+        QueueFixture::cleanup();
     }
 
     void openSetsProductFlags_data()
