@@ -1,28 +1,14 @@
 #include "dal_updatetool.h"
 
 #include "sendstep_p.h"
+#include "wireproto/updatecodes.h"
 
 namespace {
-const uchar kCmdUpdate = 0x9A;
+const uchar kCmdUpdate = wireproto::kUpdateCmd;
 
-// Sub-commands by section kind: write block, block-size request, version request.
-struct KindCodes
-{
-    uchar write;
-    uchar validLen;
-    uchar version;
-};
-const KindCodes kKindCodes[7] = {
-    {0xA0, 0xA1, 0xB1}, // MCU
-    {0xA2, 0xA3, 0xB3}, // FPGA
-    {0xA4, 0xA5, 0xB5}, // VIDEO
-    {0xA6, 0xA7, 0xB7}, // FONT
-    {0xAC, 0xAD, 0xBD}, // EDID
-    {0xA8, 0xA9, 0xB9}, // PICTURE
-    {0xAA, 0xAB, 0xBB}, // OSD
-};
+const wireproto::KindCodes &codesOf(int kind) { return *wireproto::kindCodes(kind); }
 
-bool validKind(int kind) { return kind >= MCU && kind <= OSD; }
+bool validKind(int kind) { return wireproto::kindCodes(kind) != nullptr; }
 } // namespace
 
 Dal_UpdateTool::Dal_UpdateTool() {}
@@ -38,21 +24,21 @@ void Dal_UpdateTool::read_pebroSN(int timeout) { f_SendCmd(0xF1, 0x44, 0, 0, 0, 
 
 void Dal_UpdateTool::setJumpToBootloader(uchar idx, int timeout)
 {
-    f_SendCmd(kCmdUpdate, 0x20, idx, 0, 0, timeout, nullptr, 0);
+    f_SendCmd(kCmdUpdate, wireproto::kGotoBootloader, idx, 0, 0, timeout, nullptr, 0);
 }
 
 void Dal_UpdateTool::read_ValidDataLen(CHIP_ENUM kind, uchar idx, int timeout)
 {
     if (!validKind(kind))
         return;
-    f_SendCmd(kCmdUpdate, kKindCodes[kind].validLen, idx, 0, 0, timeout, nullptr, 0);
+    f_SendCmd(kCmdUpdate, codesOf(kind).blockSize, idx, 0, 0, timeout, nullptr, 0);
 }
 
 void Dal_UpdateTool::read_ChipVersion(CHIP_ENUM kind, uchar idx, int timeout)
 {
     if (!validKind(kind))
         return;
-    f_SendCmd(kCmdUpdate, kKindCodes[kind].version, idx, 0, 0, timeout, nullptr, 0);
+    f_SendCmd(kCmdUpdate, codesOf(kind).version, idx, 0, 0, timeout, nullptr, 0);
 }
 
 void Dal_UpdateTool::writeBlock(uchar code, uchar idx, ushort packet, const QByteArray &data, int timeout)
@@ -76,7 +62,7 @@ void Dal_UpdateTool::writeBlock(uchar code, uchar idx, ushort packet, const QByt
     }                                                                                                \
     void Dal_UpdateTool::write_##KIND##_Data(uchar idx, ushort packet, QByteArray data, int timeout) \
     {                                                                                                \
-        writeBlock(kKindCodes[KIND].write, idx, packet, data, timeout);                              \
+        writeBlock(codesOf(KIND).write, idx, packet, data, timeout);                              \
     }
 
 DAL_KIND_METHODS(MCU)
@@ -93,7 +79,7 @@ bool Dal_UpdateTool::write_Data(CHIP_ENUM kind, uchar idx, ushort packet, QByteA
 {
     if (!validKind(kind) || data.size() > MaxBlockData)
         return false;
-    writeBlock(kKindCodes[kind].write, idx, packet, data, timeout);
+    writeBlock(codesOf(kind).write, idx, packet, data, timeout);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "sendstep_p.h"
 
 #include "biz_cmdswork.h"
+#include "wireproto/blockwriter.h"
+#include "wireproto/checksum.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -11,10 +13,7 @@ void putSum(uchar *buf, int n)
 {
     if (!buf || n < 0)
         return;
-    uchar sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum = uchar(sum + buf[i]);
-    buf[n] = sum;
+    buf[n] = wireproto::sum8(buf, n);
 }
 
 QByteArray copyBlock(const uchar *data, int len)
@@ -26,11 +25,10 @@ QByteArray copyBlock(const uchar *data, int len)
 
 QByteArray withSum(const QByteArray &data)
 {
-    QByteArray block(data.size() + 1, '\0');
-    uchar *bytes = reinterpret_cast<uchar *>(block.data());
-    for (int i = 0; i < data.size(); ++i)
-        bytes[i] = uchar(data.at(i));
-    putSum(bytes, data.size());
+    QByteArray block;
+    block.reserve(data.size() + 1);
+    wireproto::BlockWriter w(block);
+    w.bytes(data).sum();
     return block;
 }
 

@@ -1,15 +1,18 @@
 #include "core_serialport.h"
 
-#include "timingpolicy.h"
+#include "wirebay_timing.h"
 #include "toolbin.h"
+#include "wireproto/checksum.h"
+#include "wireproto/frame.h"
+#include "wireproto/replytable.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
 
 namespace {
-int dealTickMs() { return TimingPolicy::ms("serial.dealTick", 3); }
-int blockPollMs() { return TimingPolicy::ms("serial.blockPoll", 4); }
+int dealTickMs() { return LinkTiming::store().get(&LinkTiming::serialDealTick); }
+int blockPollMs() { return LinkTiming::store().get(&LinkTiming::serialBlockPoll); }
 const int kBlockPolls = 150;
 } // namespace
 
@@ -141,42 +144,18 @@ bool Core_SerialPort::checkCMD(QByteArray data)
     }
     const QString frameText = QString::fromLatin1(takeBuffData(19));
 
-    int blockLen = -1;
-    switch (reply.CMD) {
-    case 0x69:
-        if (reply.DAT1 == 0x09)
-            blockLen = Toolbin::getDeviceType() == 0x290200 ? 33 : 129;
-        break;
-    case 0x77:
-        if (reply.DAT1 == 0x23)
-            blockLen = 129;
-        break;
-    case 0x8B:
-        if (reply.DAT1 == 0x05)
-            blockLen = 145;
-        else if (reply.DAT1 == 0x09)
-            blockLen = 129;
-        break;
-    case 0x8E:
-        if (reply.DAT1 == 0x27)
-            blockLen = reply.DAT3 + 256 * reply.DAT4;
-        break;
-    case 0xF1:
-        blockLen = reply.DAT3 + 256 * reply.DAT4;
-        break;
-    case 0x79:
-        switch (reply.DAT1) {
-        case 0x09: case 0x0A: case 0x0C: case 0x12: case 0x13: case 0x17:
-            stampReply(reply);
-            addToReceivedQueue(reply);
-            return true;
-        default:
-            blockLen = reply.DAT3 + 256 * reply.DAT4;
-        }
-        break;
-    default:
-        break;
+    const wireproto::ReplyBlock rule = wireproto::replyBlock(wireproto::Transport::Serial, reply.CMD, reply.DAT1,
+                                                             reply.DAT3, reply.DAT4, Toolbin::getDeviceType());
+    if (rule.rule == wireproto::BlockRule::Inline) {
+        stampReply(reply);
+        addToReceivedQueue(reply);
+        return true;
     }
+    int blockLen = -1;
+    if (rule.rule == wireproto::BlockRule::Fixed)
+        blockLen = rule.length;
+    else if (rule.rule == wireproto::BlockRule::Counted)
+        blockLen = reply.DAT3 + 256 * reply.DAT4;
 
     if (blockLen >= 0) {
         if (checkBlock(reply, ushort(blockLen))) {
@@ -204,7 +183,7 @@ bool Core_SerialPort::checkBlock(model_Protocoldata parameters, ushort len)
     if (!wirebay::waitForBytes(m_channel.buffer, len, kBlockPolls, blockPollMs(), false))
         return false;
     const QByteArray block = takeBuffData(len);
-    if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
+    if (!wireproto::endsInSum(block))
         return false;
     stampReply(parameters);
     parameters.arryDatablock = block;
@@ -224,7 +203,7 @@ QByteArray Core_SerialPort::produceCmds(model_Protocoldata parameters)
 
 QByteArray Core_SerialPort::changeData(QByteArray data)
 {
-    return wirebay::asciiHexFrame(data);
+    return wireproto::hexFrame(data);
 }
 
 void Core_SerialPort::addToReceivedQueue(model_Protocoldata parameters)

@@ -1,6 +1,9 @@
 #include "core_udp.h"
 
 #include "toolbin.h"
+#include "wireproto/checksum.h"
+#include "wireproto/frame.h"
+#include "wireproto/replytable.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -13,30 +16,9 @@ QMutex core_UDP::stdCMDlock;
 namespace {
 const int kPiece = 540;
 
-bool hasBlock(const model_Protocoldata &p)
+wireproto::ReplyBlock blockOf(const model_Protocoldata &p)
 {
-    switch (p.CMD) {
-    case 0x69: return p.DAT1 == 0x09;
-    case 0x77: return p.DAT1 == 0x23;
-    case 0x8B: return p.DAT1 == 0x05 || p.DAT1 == 0x09;
-    case 0x8E: return p.DAT1 == 0x27;
-    case 0xF1: return !(p.DAT1 == 0x40 && p.DAT3 == 0 && p.DAT4 == 0);
-    case 0x79:
-        switch (p.DAT1) {
-        case 0x09: case 0x0A: case 0x0C: case 0x12: case 0x13: case 0x17: return false;
-        default: return true;
-        }
-    default: return false;
-    }
-}
-
-bool handedOffInline(const model_Protocoldata &p)
-{
-    if (p.CMD == 0xF1)
-        return p.DAT1 == 0x40 && p.DAT3 == 0 && p.DAT4 == 0;
-    if (p.CMD == 0x79)
-        return !hasBlock(p);
-    return false;
+    return wireproto::replyBlock(wireproto::Transport::Udp, p.CMD, p.DAT1, p.DAT3, p.DAT4, Toolbin::getDeviceType());
 }
 
 void refuse(const char *text)
@@ -319,13 +301,14 @@ void core_UDP::readPendingDatagrams()
             m_tasks.start([block, header] { joinBlock(block, header); });
             continue;
         }
-        if (hasBlock(reply)) {
+        const wireproto::ReplyBlock rule = blockOf(reply);
+        if (rule.hasBlock()) {
             QMutexLocker l(&stdCMDlock);
             m_stdCMD = datagram;
             m_stdCMDSender = sender;
             continue;
         }
-        if (handedOffInline(reply)) {
+        if (rule.rule == wireproto::BlockRule::Inline) {
             addToReceivedQueue(reply);
             continue;
         }
@@ -346,12 +329,8 @@ void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdC
         return;
     }
     model_Protocoldata parameters = parseReply(stdCMDIn);
-    int fixed = 0;
-    if ((parameters.CMD == 0x8B && parameters.DAT1 == 0x09) || (parameters.CMD == 0x69 && parameters.DAT1 == 0x09)
-        || (parameters.CMD == 0x77 && parameters.DAT1 == 0x23))
-        fixed = 129;
-    else if (parameters.CMD == 0x8B && parameters.DAT1 == 0x05)
-        fixed = 145;
+    const wireproto::ReplyBlock rule = blockOf(parameters);
+    const int fixed = rule.rule == wireproto::BlockRule::Fixed ? rule.length : 0;
 
     QByteArray block;
     if (fixed) {
@@ -378,7 +357,7 @@ void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdC
         }
     }
     // The block ends in its own 8-bit sum.
-    if (wirebay::sum8(block, 0, block.size() - 1) != quint8(block.at(block.size() - 1))) {
+    if (!wireproto::endsInSum(block)) {
         wirebay::setRetFlag(true);
         refuse("arryDatablock checksum wrong return");
         return;
@@ -399,12 +378,12 @@ model_Protocoldata core_UDP::parseReply(const QByteArray &datagram)
         qDebug() << "no '<' 'F' ";
         return zeroed;
     }
-    quint8 bytes[8];
-    if (!wirebay::asciiParse(datagram, bytes)) {
+    model_Protocoldata reply;
+    if (!wirebay::asciiParse(datagram, reply)) {
         refuse("CHKSUM Wrong return");
         return zeroed;
     }
-    return wirebay::recordFromFrame(bytes);
+    return reply;
 }
 
 model_Protocoldata core_UDP::getArrayData(QByteArray datagram)
@@ -419,7 +398,7 @@ QByteArray core_UDP::produceCmds(model_Protocoldata parameters)
 
 QByteArray core_UDP::changeData(QByteArray data)
 {
-    return wirebay::asciiHexFrame(data);
+    return wireproto::hexFrame(data);
 }
 
 qint16 core_UDP::combineTwoByte(uchar low, uchar high)

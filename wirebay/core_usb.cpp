@@ -1,18 +1,22 @@
 #include "core_usb.h"
 
-#include "timingpolicy.h"
+#include "wirebay_timing.h"
 #include "toolbin.h"
+#include "wireproto/checksum.h"
+#include "wireproto/frame.h"
+#include "wireproto/replytable.h"
+#include "wireproto/updatecodes.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
 
 namespace {
-int openPauseMs() { return TimingPolicy::ms("usb.openPause", 100); }
-int readPauseMs() { return TimingPolicy::ms("usb.readPause", 100); }
-int readTimeoutMs() { return TimingPolicy::ms("usb.readTimeout", 100); }
-int dealTickMs() { return TimingPolicy::ms("usb.dealTick", 20); }
-int blockPollMs() { return TimingPolicy::ms("usb.blockPoll", 20); }
+int openPauseMs() { return LinkTiming::store().get(&LinkTiming::usbOpenPause); }
+int readPauseMs() { return LinkTiming::store().get(&LinkTiming::usbReadPause); }
+int readTimeoutMs() { return LinkTiming::store().get(&LinkTiming::usbReadTimeout); }
+int dealTickMs() { return LinkTiming::store().get(&LinkTiming::usbDealTick); }
+int blockPollMs() { return LinkTiming::store().get(&LinkTiming::usbBlockPoll); }
 const int kBlockPolls = 200;
 const int kReportSize = 65;
 const int kPayload = 64;
@@ -116,15 +120,11 @@ void Core_USB::sendDatatoDevice(void *parameters)
         return;
     model_Protocoldata cmd = *static_cast<model_Protocoldata *>(parameters);
     const QByteArray frame = produceCmds(cmd);
-    if (m_bPid1008 || m_bPid100A || m_bPid100C) {
-        const QByteArray key = frame.mid(6, 4).toUpper();
-        static const char *const blockWrites[] = {"9AA0", "9AA2", "9AA4", "9AA6", "9AA8", "9AAA", "9AAC"};
-        for (const char *w : blockWrites) {
-            if (key == w) {
-                sendUSBData_Update_HobraPro(frame);
-                return;
-            }
-        }
+    // Firmware block writes to the three known products take the firmware-write layout.
+    if ((m_bPid1008 || m_bPid100A || m_bPid100C) && cmd.CMD == wireproto::kUpdateCmd
+        && wireproto::kindOf(wireproto::CodeRole::Write, cmd.DAT1) >= 0) {
+        sendUSBData_Update_HobraPro(frame);
+        return;
     }
     sendUSBData(frame);
     qDebug() << "Send usb data:" << wirebay::textOf(frame.left(19));
@@ -250,7 +250,9 @@ bool Core_USB::checkCMD(QByteArray data)
     takeBuffData(19);
     const QString headerText = QString::fromLatin1(header);
 
-    if (reply.CMD == 0x79 && reply.DAT1 == 0x0C) {
+    const wireproto::ReplyBlock rule = wireproto::replyBlock(wireproto::Transport::Usb, reply.CMD, reply.DAT1,
+                                                             reply.DAT3, reply.DAT4, Toolbin::getDeviceType());
+    if (rule.rule == wireproto::BlockRule::Inline) {
         reply.SourceName = QStringLiteral("USB");
         reply.SourceKind = 21;
         reply.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
@@ -260,42 +262,12 @@ bool Core_USB::checkCMD(QByteArray data)
 
     int blockLen = -1;
     const char *failText = "";
-    const int counted = reply.DAT3 + 256 * reply.DAT4;
-    switch (reply.CMD) {
-    case 0x69:
-        if (reply.DAT1 == 0x09) {
-            blockLen = 129;
-            failText = "2CheckBlock default:";
-        }
-        break;
-    case 0x77:
-        if (reply.DAT1 == 0x23) {
-            blockLen = 129;
-            failText = "2CheckBlock default:";
-        }
-        break;
-    case 0x8B:
-        if (reply.DAT1 == 0x09) {
-            blockLen = 129;
-            failText = "2CheckBlock default:";
-        } else if (reply.DAT1 == 0x05) {
-            blockLen = 145;
-            failText = "3CheckBlock default:";
-        }
-        break;
-    case 0x8E:
-        if (reply.DAT1 == 0x27) {
-            blockLen = counted;
-            failText = "1CheckBlock default:";
-        }
-        break;
-    case 0x79:
-    case 0xF1:
-        blockLen = counted;
+    if (rule.rule == wireproto::BlockRule::Counted) {
+        blockLen = reply.DAT3 + 256 * reply.DAT4;
         failText = "1CheckBlock default:";
-        break;
-    default:
-        break;
+    } else if (rule.rule == wireproto::BlockRule::Fixed) {
+        blockLen = rule.length;
+        failText = rule.length == 145 ? "3CheckBlock default:" : "2CheckBlock default:";
     }
 
     if (blockLen >= 0) {
@@ -334,7 +306,7 @@ bool Core_USB::checkBlock(model_Protocoldata parameters, ushort len)
     if (!wirebay::waitForBytes(m_recvBuffer, len, kBlockPolls, blockPollMs(), true, &m_bDealFlag))
         return false;
     const QByteArray block = takeBuffData(len);
-    if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
+    if (!wireproto::endsInSum(block))
         return false;
     parameters.arryDatablock = block;
     addToReceivedQueue(parameters);
@@ -362,5 +334,5 @@ QByteArray Core_USB::produceCmds(model_Protocoldata parameters)
 
 QByteArray Core_USB::changeData(QByteArray data)
 {
-    return wirebay::asciiHexFrame(data);
+    return wireproto::hexFrame(data);
 }

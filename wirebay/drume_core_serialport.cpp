@@ -1,15 +1,16 @@
 #include "drume_core_serialport.h"
 
-#include "timingpolicy.h"
+#include "wirebay_timing.h"
 #include "toolbin.h"
+#include "wireproto/checksum.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
 
 namespace {
-int dealTickMs() { return TimingPolicy::ms("drume.dealTick", 3); }
-int blockPollMs() { return TimingPolicy::ms("drume.blockPoll", 4); }
+int dealTickMs() { return LinkTiming::store().get(&LinkTiming::drumeDealTick); }
+int blockPollMs() { return LinkTiming::store().get(&LinkTiming::drumeBlockPoll); }
 const int kBlockPolls = 150;
 const int kHeaderSize = 16;
 
@@ -181,7 +182,7 @@ bool Drume_Core_SerialPort::checkBlock(model_Protocoldata parameters, ushort len
     if (!wirebay::waitForBytes(m_channel.buffer, len, kBlockPolls, blockPollMs(), true))
         return false;
     const QByteArray block = takeBuffData(len);
-    if (wirebay::sum8(block, 0, len - 1) != quint8(block.at(len - 1)))
+    if (!wireproto::endsInSum(block))
         return false;
     stampReply(parameters);
     parameters.arryDatablock = block.left(len - 1);
@@ -194,7 +195,7 @@ bool Drume_Core_SerialPort::getArrayData(QByteArray data, model_Protocoldata *pa
     if (data.size() < kHeaderSize)
         return false;
     const auto b = [&data](int i) { return uchar(data.at(i)); };
-    if (wirebay::sum8(data, 0, 15) != b(15))
+    if (wireproto::sum8(data, 0, 15) != b(15))
         return false;
     model_Protocoldata r;
     r.BinRecvHead = Toolbin::combineTwoByte(b(1), b(0));
@@ -229,7 +230,7 @@ QByteArray Drume_Core_SerialPort::produceCmds(model_Protocoldata parameters)
     frame.append(char(parameters.DAT2));
     frame.append(char(parameters.DAT3));
     frame.append(char(parameters.DAT4));
-    parameters.CHKSUM = wirebay::sum8(frame);
+    parameters.CHKSUM = wireproto::sum8(frame);
     frame.append(char(parameters.CHKSUM));
     if (parameters.BinDataLen != 0)
         frame.append(parameters.arryDatablock);

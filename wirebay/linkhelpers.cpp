@@ -2,12 +2,11 @@
 
 #include "biz_cmdswork.h"
 #include "toolbin.h"
+#include "wireproto/frame.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
-
-#include <cstring>
 
 namespace wirebay {
 
@@ -66,93 +65,56 @@ QString textOf(const QByteArray &bytes)
     return QString::fromUtf8(bytes.constData(), n);
 }
 
-quint8 sum8(const QByteArray &bytes, int from, int count)
-{
-    if (count < 0)
-        count = bytes.size() - from;
-    quint32 s = 0;
-    for (int i = from; i < from + count && i < bytes.size(); ++i)
-        s += quint8(bytes.at(i));
-    return quint8(s & 0xFF);
-}
-
-QByteArray asciiHexFrame(const QByteArray &bytes)
-{
-    return QByteArray("<T") + bytes.toHex() + QByteArray(">");
-}
-
-QByteArray asciiProduce(model_Protocoldata &rec)
-{
-    QByteArray frame;
-    frame.append(char(rec.ADDR));
-    frame.append(char(rec.SN));
-    frame.append(char(rec.CMD));
-    frame.append(char(rec.DAT1));
-    frame.append(char(rec.DAT2));
-    frame.append(char(rec.DAT3));
-    frame.append(char(rec.DAT4));
-    rec.CHKSUM = sum8(frame);
-    frame.append(char(rec.CHKSUM));
-    return asciiHexFrame(frame) + rec.arryDatablock;
-}
-
 namespace {
-int hexValue(char c)
+wireproto::FrameBytes frameOf(const model_Protocoldata &rec)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    wireproto::FrameBytes f;
+    f.addr = rec.ADDR;
+    f.sn = rec.SN;
+    f.cmd = rec.CMD;
+    f.dat1 = rec.DAT1;
+    f.dat2 = rec.DAT2;
+    f.dat3 = rec.DAT3;
+    f.dat4 = rec.DAT4;
+    return f;
 }
 } // namespace
 
-bool asciiParse(const QByteArray &frame, quint8 bytes[8])
+QByteArray asciiProduce(model_Protocoldata &rec)
 {
-    if (frame.size() < 18)
-        return false;
-    quint8 parsed[8];
-    for (int i = 0; i < 8; ++i) {
-        const int hi = hexValue(frame.at(2 + 2 * i));
-        const int lo = hexValue(frame.at(3 + 2 * i));
-        if (hi < 0 || lo < 0)
-            return false; // not hexadecimal: a damaged frame, never a zero reply
-        parsed[i] = quint8(hi << 4 | lo);
-    }
-    quint32 s = 0;
-    for (int i = 0; i < 7; ++i)
-        s += parsed[i];
-    if (quint8(s & 0xFF) != parsed[7])
-        return false;
-    std::memcpy(bytes, parsed, sizeof parsed);
-    return true;
+    wireproto::FrameBytes f = frameOf(rec);
+    const QByteArray text = wireproto::encodeRequest(f);
+    rec.CHKSUM = f.sum;
+    return text + rec.arryDatablock;
 }
 
-model_Protocoldata recordFromFrame(const quint8 bytes[8])
+bool asciiParse(const QByteArray &frame, model_Protocoldata &out)
 {
+    wireproto::FrameBytes f;
+    if (!wireproto::parseFrame(frame, f))
+        return false;
     model_Protocoldata r;
-    r.ADDR = bytes[0];
-    r.SN = bytes[1];
-    r.CMD = bytes[2];
-    r.DAT1 = bytes[3];
-    r.DAT2 = bytes[4];
-    r.DAT3 = bytes[5];
-    r.DAT4 = bytes[6];
-    r.CHKSUM = bytes[7];
-    return r;
+    r.ADDR = f.addr;
+    r.SN = f.sn;
+    r.CMD = f.cmd;
+    r.DAT1 = f.dat1;
+    r.DAT2 = f.dat2;
+    r.DAT3 = f.dat3;
+    r.DAT4 = f.dat4;
+    r.CHKSUM = f.sum;
+    out = r;
+    return true;
 }
 
 bool asciiParseInto(const QByteArray &frame, model_Protocoldata *out, const char *failText)
 {
-    quint8 bytes[8];
-    if (!asciiParse(frame, bytes)) {
+    model_Protocoldata r;
+    if (!asciiParse(frame, r)) {
         qDebug() << failText << asciiDigits(frame);
         return false;
     }
     if (out)
-        *out = recordFromFrame(bytes);
+        *out = r;
     return true;
 }
 

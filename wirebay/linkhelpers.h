@@ -51,23 +51,12 @@ void clearQueueLater(TaskGroup &tasks, biz_CMDSWork *work);
 // Bytes as text the way QString takes a QByteArray: UTF-8, up to the first zero byte.
 QString textOf(const QByteArray &bytes);
 
-// 8-bit sum of the given bytes.
-quint8 sum8(const QByteArray &bytes, int from = 0, int count = -1);
-
-// "<T" + two lower-case hex digits per byte + ">".
-QByteArray asciiHexFrame(const QByteArray &bytes);
-
 // ASCII request: stores the sum of the seven frame bytes into `rec.CHKSUM` and returns the
 // 19 frame characters followed by the data block.
 QByteArray asciiProduce(model_Protocoldata &rec);
 
-// Reads the eight hex pairs after "<F" of a 19-byte reply. False when a pair is not
-// hexadecimal or the eighth differs from the sum of the seven others. On success
-// `bytes` holds the seven frame bytes followed by the computed sum.
-bool asciiParse(const QByteArray &frame, quint8 bytes[8]);
-
-// A default record carrying the parsed frame bytes.
-model_Protocoldata recordFromFrame(const quint8 bytes[8]);
+// A reply record from a 19-byte reply; false, `out` untouched, when the frame does not parse.
+bool asciiParse(const QByteArray &frame, model_Protocoldata &out);
 
 // Parses a 19-byte reply into `out` (left alone on failure); a failure writes `failText`
 // and the 16 hex characters to the debug stream.
