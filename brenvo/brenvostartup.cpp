@@ -2,7 +2,7 @@
 
 #include "brenvoshellhelper.h"
 
-#include "public_autoupdate_desktop.h"
+#include "renewdesk.h"
 #include "public_updatetool_desktop.h"
 #include "uiprocconfig_updatetool_desktop.h"
 #include "uiprocmain_updatetool_desktop.h"

@@ -23,6 +23,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,22 +39,25 @@ namespace {
 
 const char *const kConfigName = "BRENVO_Config.ini";
 
-// Every object below `root`, through both the object tree and the item tree.
+// The first object named `name` below `root`, through both the object tree and the item tree.
 QObject *findNamed(QObject *root, const QString &name)
 {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QObject *child : root->children())
-        if (QObject *found = findNamed(child, name))
-            return found;
-    if (auto *item = qobject_cast<QQuickItem *>(root))
-        for (QQuickItem *child : item->childItems())
-            if (QObject *found = findNamed(child, name))
-                return found;
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        return findNamed(window->contentItem(), name);
+    QList<QObject *> queue{root};
+    QSet<QObject *> seen;
+    while (!queue.isEmpty()) {
+        QObject *o = queue.takeFirst();
+        if (!o || seen.contains(o))
+            continue;
+        seen.insert(o);
+        if (o->objectName() == name)
+            return o;
+        queue += o->children();
+        if (auto *item = qobject_cast<QQuickItem *>(o))
+            for (QQuickItem *child : item->childItems())
+                queue += child;
+        if (auto *window = qobject_cast<QQuickWindow *>(o))
+            queue += window->contentItem();
+    }
     return nullptr;
 }
 
@@ -144,7 +148,12 @@ private:
     bool start(const QString &locale);
     void stop();
     QObject *named(const QString &name) const { return findNamed(m_window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(named(name)); }
+    // Waits a little for items that a view makes later.
+    QQuickItem *item(const QString &name) const
+    {
+        waitFor([&] { return named(name) != nullptr; }, 2000);
+        return qobject_cast<QQuickItem *>(named(name));
+    }
     QString text(const QString &name) const { return named(name) ? named(name)->property("text").toString() : QString(); }
     QObject *page() const { return named(QStringLiteral("updatePage")); }
     // The box layers: the page's own, the page's loader box and the main window's.
@@ -306,8 +315,13 @@ void TstMainWindow::clickBoxButton(QObject *box, const QString &button)
     QVERIFY(b);
     // Let the box finish fading in before its button is pressed.
     QVERIFY(waitFor([box] { return box->property("opacity").toDouble() >= 1.0; }, 2000));
+    const QString shown = box->property("text").toString();
     click(b);
-    QVERIFY(waitBoxGone(box));
+    // The box closes, unless what the click caused shows a new one in it.
+    QVERIFY(waitFor([box, shown] {
+        return !box->property("visible").toBool()
+            || (box->property("opacity").toDouble() >= 1.0 && box->property("text").toString() != shown);
+    }, 3000));
 }
 
 void TstMainWindow::writeSettings(const QMap<QString, QVariant> &values)
@@ -736,7 +750,7 @@ void TstMainWindow::connectionDialog()
     auto *dialog = qobject_cast<QWindow *>(named(QStringLiteral("setting_id")));
     QVERIFY(dialog);
     QVERIFY(waitFor([dialog] { return dialog->isVisible(); }, 3000));
-    QObject *form = named(QStringLiteral("settingsForm"));
+    QObject *form = named(QStringLiteral("settingform"));
     QVERIFY(form);
     // Without a settings file the form shows the built-in network link.
     QVERIFY(item("cb_net")->property("checked").toBool());

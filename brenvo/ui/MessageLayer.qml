@@ -88,9 +88,10 @@ Item {
                 width: panel.width / 2 - 2 * layer.iSpacing
                 height: btnsetHeight
                 label: layer.cancelText
+                // Closed first, so that a box the handler shows stays up.
                 onClicked: {
-                    layer.cancelClicked(layer.boxNo)
                     layer.closeBox()
+                    layer.cancelClicked(layer.boxNo)
                 }
             }
             MessageButton {
@@ -100,9 +101,10 @@ Item {
                 label: layer.okText
                 onClicked: {
                     // Only a question reports its OK.
-                    if (cancelButton.visible)
-                        layer.okClicked(layer.boxNo)
+                    var question = cancelButton.visible
                     layer.closeBox()
+                    if (question)
+                        layer.okClicked(layer.boxNo)
                 }
             }
         }
@@ -120,6 +122,7 @@ Item {
             anchors.top: parent.top
             anchors.horizontalCenter: parent.horizontalCenter
             source: "qrc:/pic/pics/wait.gif"
+            cache: false
             playing: layer.waiting && layer.visible
         }
         Text {

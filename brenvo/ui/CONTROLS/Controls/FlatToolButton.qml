@@ -32,6 +32,7 @@ Rectangle {
         scale: tool.toolPicScale
         fillMode: Image.PreserveAspectFit
         smooth: true
+        cache: false
     }
 
     Text {

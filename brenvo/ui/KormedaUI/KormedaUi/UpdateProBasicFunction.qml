@@ -196,6 +196,7 @@ AbstractWindowStyle {
                 height: parent.height - 4
                 width: height
                 source: "qrc:/pic/pics/file.png"
+                cache: false
                 fillMode: Image.PreserveAspectFit
             }
             TextField {
