@@ -393,8 +393,6 @@ void TstMainWindow::saveShot(const QString &name)
         return;
     auto *w = qobject_cast<QQuickWindow *>(m_window);
     QVERIFY(w);
-    w->resize(1120, 700);
-    QVERIFY(waitFor([w] { return w->width() == 1120; }, 2000));
     QVERIFY(w->grabWindow().save(QDir(QString::fromLocal8Bit(dir)).filePath(name)));
 }
 

@@ -266,7 +266,9 @@ AbstractWindowStyle {
                         FlatCheckBox {
                             id: cb_all
                             objectName: "cb_all"
-                            anchors.centerIn: parent
+                            anchors.left: parent.left
+                            anchors.leftMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
                             visible: !isPebro
                             text: f_QSTR(qsTr("All"))
                             size: listHeader.height * 0.3
