@@ -138,6 +138,9 @@ private slots:
     void updateChosenRows();
     void stopThenTerminate();
     void closeQuestion();
+    void refusedStartReturnsToIdle();
+    void pebroMode();
+    void selfUpdatePrompts();
     void connectionDialog_data();
     void connectionDialog();
 
@@ -165,7 +168,7 @@ private:
     void clickBoxButton(QObject *box, const QString &button);
     QColor dotColor() const { return named(QStringLiteral("connectDot"))->property("color").value<QColor>(); }
     void writeSettings(const QMap<QString, QVariant> &values);
-    QVariant setting(const QString &key) const;
+    QVariant setting(const QString &key, const QString &group = QStringLiteral("UpdateTool")) const;
     bool deviceKnown(int timeoutMs = 10000) const;
     bool acceptFile(const QString &path);
     QVariant row(int index, const char *role) const;
@@ -320,7 +323,8 @@ void TstMainWindow::clickBoxButton(QObject *box, const QString &button)
     // The box closes, unless what the click caused shows a new one in it.
     QVERIFY(waitFor([box, shown] {
         return !box->property("visible").toBool()
-            || (box->property("opacity").toDouble() >= 1.0 && box->property("text").toString() != shown);
+            || (box->property("opacity").toDouble() >= 1.0
+                && (box->property("waiting").toBool() || box->property("text").toString() != shown));
     }, 3000));
 }
 
@@ -334,10 +338,10 @@ void TstMainWindow::writeSettings(const QMap<QString, QVariant> &values)
     s.sync();
 }
 
-QVariant TstMainWindow::setting(const QString &key) const
+QVariant TstMainWindow::setting(const QString &key, const QString &group) const
 {
     QSettings s(m_dir.filePath(kConfigName), QSettings::IniFormat);
-    return s.value(QStringLiteral("UpdateTool/") + key);
+    return s.value(group + QLatin1Char('/') + key);
 }
 
 bool TstMainWindow::deviceKnown(int timeoutMs) const
@@ -803,6 +807,157 @@ void TstMainWindow::connectionDialog()
         delete m_window;
         m_window = nullptr;
     }
+}
+
+void TstMainWindow::refusedStartReturnsToIdle()
+{
+    const QString path = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_changing.bin"));
+    QVERIFY(QFile::copy(m_updateFile, path));
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+    QVERIFY(acceptFile(path));
+    QCOMPARE(rowCount(), 3);
+    click(item("rowCheck_0"));
+    click(item("rowCheck_2"));
+    // The file changes on disk: read again at the start it has no sections, the engine refuses.
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    m_device->clear();
+    click(item("btn_update"));
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    QVERIFY(boxShows(pageBox(), QStringLiteral("Please select the correct file!")));
+    QCOMPARE(page()->property("update_all").toInt(), 0);
+    QCOMPARE(text("btn_update"), QStringLiteral("Upgrade"));
+    QVERIFY(item("row_0")->isEnabled());
+    QVERIFY(item("btn_chooseFile")->isEnabled());
+    QVERIFY(item("cb_all")->isEnabled());
+    QCOMPARE(writesOf(0xA0) + writesOf(0xAC), 0);
+}
+
+void TstMainWindow::pebroMode()
+{
+    TimingPolicy::set(QStringLiteral("ui.pebroDoneDelay"), 100);
+    // The built-in file of the WENZO model beside the program: MCU, FPGA and EDID sections.
+    const QString builtIn = QCoreApplication::applicationDirPath() + QStringLiteral("/Qt5Testd.dll");
+    EngineFile file;
+    file.bytes += EngineFile::section(0, QStringLiteral("live.bin"), 40, EngineFile::pattern(1500, 4), 3, 2);
+    file.bytes += EngineFile::section(1, QStringLiteral("fpga.bin"), 32, EngineFile::pattern(5000, 5), 2, 1);
+    file.bytes += EngineFile::section(4, QStringLiteral("edid.bin"), 48, EngineFile::pattern(256, 6), 1, 0);
+    QVERIFY(file.write(builtIn));
+    struct Remove
+    {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{builtIn};
+
+    m_device->setDeviceType(0x410101);
+    m_device->setVersion(0xB1, 20, 0x0301);
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(waitFor([this] { return page()->property("m_device").toString() == QLatin1String("WENZO"); }, 10000));
+    QCOMPARE(text("ftf_fileUrl"), QStringLiteral("WENZO firmware is ready with Brenvo automatically!"));
+    QCOMPARE(rowCount(), 1);
+    QCOMPARE(row(0, "m_FileName").toString(), QStringLiteral("live.bin"));
+    QVERIFY(waitFor([this] { return row(0, "m_FileOldVer").toString() == QLatin1String("3.01"); }, 5000));
+    QVERIFY(!item("btn_check")->isEnabled());
+    QVERIFY(!item("btn_newFile")->isEnabled());
+    QVERIFY(!item("fileRow")->isEnabled());
+    QVERIFY(!item("cb_all")->isVisible());
+    QVERIFY(!item("sl_process1")->isVisible());
+    QVERIFY(item("sl_process2")->isVisible());
+
+    m_device->clear();
+    // Slow answers keep the waiting box up long enough to be seen.
+    m_device->setAnswerDelay(50);
+    click(item("btn_update"));
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    QVERIFY2(boxShows(pageBox(), QStringLiteral("Firmware updating, please do not power off!")),
+             qPrintable(pageBox()->property("text").toString() + "|" + pageBox()->property("waitText").toString()));
+    QVERIFY(pageBox()->property("waiting").toBool());
+    QVERIFY(boxShows(pageBox(), QStringLiteral("New Version Upgraded!"), 30000));
+    // Every section was written; the MCU at its shifted address.
+    QVERIFY(writesOf(0xA0) > 0);
+    QVERIFY(writesOf(0xA2) > 0);
+    QVERIFY(writesOf(0xAC) > 0);
+    for (const FirmwareDevice::Seen &s : m_device->seen(0x9A, 0xA0))
+        QCOMPARE(int(s.request.dat2), (40 + 236) % 256);
+    QCOMPARE(text("fta_detaillog"), QString());
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    m_device->setAnswerDelay(0);
+
+    // Another device answers: the shift is gone, its firmware goes to the file's address.
+    m_device->setDeviceType(0x280000);
+    QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("uiproTaskdeal")), "f_getOldVerSion"));
+    QVERIFY(deviceKnown());
+    QVERIFY(item("fileRow")->isEnabled());
+    QVERIFY(acceptFile(m_updateFile));
+    click(item("rowCheck_0"));
+    m_device->clear();
+    click(item("btn_update"));
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    QVERIFY(boxShows(pageBox(), QStringLiteral("New Version Upgraded!"), 30000));
+    QVERIFY(writesOf(0xA0) > 0);
+    for (const FirmwareDevice::Seen &s : m_device->seen(0x9A, 0xA0))
+        QCOMPARE(int(s.request.dat2), 16);
+}
+
+void TstMainWindow::selfUpdatePrompts()
+{
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+    QObject *control = named(QStringLiteral("autoUpdate"));
+    QVERIFY(control);
+    QObject *askBox = loaderBox(QStringLiteral("messgae_isUpdate"));
+
+    // Reports before a confirmation update the hidden progress view.
+    QObject *view = named(QStringLiteral("progressBarUpdate"));
+    QVERIFY(!view->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(control, "signalReceiveDateUpdate", Q_ARG(QString, QStringLiteral("42.5"))));
+    QVERIFY(QMetaObject::invokeMethod(control, "signalCurrentDownLoadFile", Q_ARG(QString, QStringLiteral("fw.bin"))));
+    QCOMPARE(named(QStringLiteral("progressSlider"))->property("value").toDouble(), 42.5);
+    QCOMPARE(text("progressPercent"), QStringLiteral("42.5%"));
+    QCOMPARE(text("progressTitle"), QStringLiteral("Please wait...(fw.bin)"));
+
+    QVERIFY(QMetaObject::invokeMethod(control, "signalIsNeedUpdate", Q_ARG(bool, false), Q_ARG(int, 0)));
+    QVERIFY(!askBox->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(control, "signalIsNeedUpdate", Q_ARG(bool, true), Q_ARG(int, 0)));
+    QVERIFY(boxShows(askBox, QStringLiteral("New version is available. Do you want to upgrade?")));
+    QVERIFY(QMetaObject::invokeMethod(control, "signalIsNeedUpdate", Q_ARG(bool, true), Q_ARG(int, 1)));
+    QVERIFY(boxShows(askBox, QStringLiteral("Have new Bin file, whether to download?")));
+    // Nothing to download: the control reports the failure and the view goes.
+    clickBoxButton(askBox, QStringLiteral("msgOk"));
+    QObject *tipBox = loaderBox(QStringLiteral("messgae_loader"));
+    QVERIFY(waitFor([tipBox] { return tipBox->property("visible").toBool(); }, 5000));
+    QVERIFY(tipBox->property("text").toString().startsWith(QStringLiteral("Update failed: ")));
+    QCOMPARE(view->property("source").toUrl(), QUrl());
+    clickBoxButton(tipBox, QStringLiteral("msgOk"));
+    QVERIFY(QMetaObject::invokeMethod(control, "signalUpdateComplete", Q_ARG(bool, false), Q_ARG(QString, QStringLiteral("timeout"))));
+    QVERIFY(boxShows(tipBox, QStringLiteral("Update failed: timeout")));
+    clickBoxButton(tipBox, QStringLiteral("msgOk"));
+
+    // A downloaded firmware file makes "New File" blink until it is looked at.
+    bool result = false;
+    QVERIFY(QMetaObject::invokeMethod(control, "newBinFileBeLoaded", Q_RETURN_ARG(bool, result), Q_ARG(bool, true)));
+    QVERIFY(page()->property("m_receiveNewBinFile").toBool());
+    QVERIFY(setting(QStringLiteral("newBinFile"), QStringLiteral("Upgrade")).toBool());
+    QVERIFY(waitFor([this] { return page()->property("m_indicate").toBool(); }, 3000));
+    QVERIFY(waitFor([this] { return !page()->property("m_indicate").toBool(); }, 3000));
+    click(item("btn_newFile"));
+    QVERIFY(!page()->property("m_receiveNewBinFile").toBool());
+    QVERIFY(!page()->property("m_indicate").toBool());
+    QVERIFY(!setting(QStringLiteral("newBinFile"), QStringLiteral("Upgrade")).toBool());
+    auto *binWindow = qobject_cast<QWindow *>(named(QStringLiteral("binFilePath_id")));
+    QVERIFY(waitFor([binWindow] { return binWindow->isVisible(); }, 3000));
+    QObject *box = named(QStringLiteral("newBinFileBox"));
+    const QString folder = QDir::currentPath() + QStringLiteral("/BinFile");
+    QVERIFY(waitFor([box, folder] { return box->property("filePath").toString() == folder; }, 3000));
+    QObject *area = findNamed(box, QStringLiteral("htmlText"));
+    QVERIFY(waitFor([area] { return area->property("text").toString().contains(QStringLiteral("Bin File Path")); }, 3000));
+    binWindow->close();
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -36,6 +36,7 @@ AbstractWindowStyle {
     }
     Taskdeal {
         id: uiproTaskdeal
+        objectName: "uiproTaskdeal"
         Component.onCompleted: connectBIZ()
     }
     Procmain {
