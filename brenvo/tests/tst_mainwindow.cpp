@@ -6,6 +6,7 @@
 #include "core_usb.h"
 #include "deviceemulator.h"
 #include "enginefile.h"
+#include "fakehid.h"
 #include "firmwaredevice.h"
 #include "hidbackend.h"
 #include "timingpolicy.h"
@@ -32,6 +33,7 @@
 #include <atomic>
 #include <memory>
 
+using testsupport::FakeHid;
 using testsupport::FirmwareDevice;
 using testsupport::waitFor;
 
@@ -61,63 +63,6 @@ QObject *findNamed(QObject *root, const QString &name)
     return nullptr;
 }
 
-// A USB HID device whose reports carry ASCII frames, answered by a FirmwareDevice.
-class FakeHid : public HidBackend
-{
-public:
-    explicit FakeHid(FirmwareDevice *device)
-        : m_device(device)
-    {
-    }
-    void *open(ushort vid, ushort pid) override
-    {
-        lastVid = vid;
-        lastPid = pid;
-        return refuse ? nullptr : this;
-    }
-    int write(void *, const unsigned char *data, size_t length) override
-    {
-        const QByteArray payload(reinterpret_cast<const char *>(data) + 1, int(length) - 1);
-        if (!payload.startsWith("<T") || payload.size() < 19)
-            return int(length);
-        const QByteArray b = QByteArray::fromHex(payload.mid(2, 16));
-        testsupport::EmuRequest r;
-        r.frame = payload.left(19);
-        r.addr = quint8(b[0]);
-        r.sn = quint8(b[1]);
-        r.cmd = quint8(b[2]);
-        r.dat1 = quint8(b[3]);
-        r.dat2 = quint8(b[4]);
-        r.dat3 = quint8(b[5]);
-        r.dat4 = quint8(b[6]);
-        r.sum = quint8(b[7]);
-        r.sumOk = testsupport::emu::sum8(b.left(7)) == r.sum;
-        QByteArray out;
-        for (const testsupport::EmuWrite &w : m_device->answer(r))
-            out += w.bytes;
-        QMutexLocker l(&m_lock);
-        m_out += out;
-        return int(length);
-    }
-    int readTimeout(void *, unsigned char *data, size_t length, int) override
-    {
-        QMutexLocker l(&m_lock);
-        const int n = qMin(int(length), m_out.size());
-        memcpy(data, m_out.constData(), size_t(n));
-        m_out.remove(0, n);
-        return n;
-    }
-    void close(void *) override {}
-
-    std::atomic<bool> refuse{false};
-    std::atomic<int> lastVid{0};
-    std::atomic<int> lastPid{0};
-
-private:
-    FirmwareDevice *m_device;
-    QMutex m_lock;
-    QByteArray m_out;
-};
 
 } // namespace
 
@@ -139,6 +84,11 @@ private slots:
     void stopThenTerminate();
     void closeQuestion();
     void refusedStartReturnsToIdle();
+    void progressTexts_data();
+    void progressTexts();
+    void basicLog();
+    void waitTimesOut_data();
+    void waitTimesOut();
     void pebroMode();
     void selfUpdatePrompts();
     void connectionDialog_data();
@@ -178,6 +128,8 @@ private:
     void openUdpDevice();
     void openPtyDevice();
     void saveShot(const QString &name);
+    // Starts an update of the rows whose FPGA writes stall while m_hold is set.
+    void startHeldUpdate(const QList<int> &rows);
 
     QTemporaryDir m_dir;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -186,6 +138,7 @@ private:
     std::unique_ptr<FirmwareDevice> m_device;
     std::unique_ptr<testsupport::DeviceEmulator> m_emu;
     QString m_updateFile;
+    std::atomic<bool> m_hold{true};
 };
 
 void TstMainWindow::initTestCase()
@@ -216,6 +169,7 @@ void TstMainWindow::cleanupTestCase()
 
 void TstMainWindow::init()
 {
+    m_hold = true;
     fastEngine();
     TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 50);
     QFile::remove(m_dir.filePath(kConfigName));
@@ -610,19 +564,9 @@ void TstMainWindow::stopThenTerminate()
 {
     TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 30000);
     TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 30000);
-    openUdpDevice();
-    QVERIFY(start(QStringLiteral("en_US")));
-    QVERIFY(deviceKnown());
-    QVERIFY(acceptFile(m_updateFile));
-    // The FPGA's second block goes unanswered, so the update is still running when stopped.
-    m_device->setDropRule([](const testsupport::EmuRequest &r, int) {
-        return r.cmd == 0x9A && r.dat1 == 0xA2 && r.dat3 >= 1;
-    });
-    click(item("rowCheck_1"));
-    click(item("rowCheck_2"));
-    click(item("btn_update"));
-    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
-    QVERIFY(waitFor([this] { return m_device->seen(0x9A, 0xA2).size() >= 2; }, 10000));
+    startHeldUpdate({1, 2});
+    if (QTest::currentTestFailed())
+        return;
 
     click(item("btn_update"));
     QVERIFY(boxShows(pageBox(), QStringLiteral("Stop upgrading the firmware?")));
@@ -645,21 +589,11 @@ void TstMainWindow::stopThenTerminate()
 
 void TstMainWindow::closeQuestion()
 {
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 30000);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 30000);
-    openUdpDevice();
-    QVERIFY(start(QStringLiteral("en_US")));
-    QVERIFY(deviceKnown());
-    QVERIFY(acceptFile(m_updateFile));
-    // The device answers each FPGA block after a while, so the update runs across the question.
-    std::atomic<bool> hold{true};
-    m_device->setDropRule([&hold](const testsupport::EmuRequest &r, int) {
-        return hold && r.cmd == 0x9A && r.dat1 == 0xA2 && r.dat3 >= 1;
-    });
-    click(item("rowCheck_1"));
-    click(item("btn_update"));
-    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
-    QVERIFY(waitFor([this] { return m_device->seen(0x9A, 0xA2).size() >= 2; }, 10000));
+    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 3000);
+    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 3000);
+    startHeldUpdate({1});
+    if (QTest::currentTestFailed())
+        return;
 
     QQmlApplicationEngine *engine = m_engine.get();
     QSignalSpy quit(engine, &QQmlEngine::quit);
@@ -675,7 +609,7 @@ void TstMainWindow::closeQuestion()
     QCOMPARE(page()->property("update_all").toInt(), 1);
     clickBoxButton(pageBox(), QStringLiteral("msgOk"));
 
-    hold = false;
+    m_hold = false;
     QVERIFY(boxShows(pageBox(), QStringLiteral("New Version Upgraded!"), 30000));
     QCOMPARE(row(1, "m_FileMark").toString(), QStringLiteral("Upgraded!"));
 
@@ -723,7 +657,7 @@ void TstMainWindow::connectionDialog()
     if (kind == QLatin1String("usb")) {
         // The USB link of the form is the HID seam over the fake device.
         hid = std::make_shared<FakeHid>(m_device.get());
-        hid->refuse = !opens;
+        hid->refuseOpen = !opens;
         UiprocMain_UpdateTool_Desktop main;
         main.initUSB();
         biz_CMDSWork *work = UiprocMain_UpdateTool_Desktop::biz_cmdswork;
@@ -809,6 +743,23 @@ void TstMainWindow::connectionDialog()
     }
 }
 
+void TstMainWindow::startHeldUpdate(const QList<int> &rows)
+{
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+    QVERIFY(acceptFile(m_updateFile));
+    // The FPGA's blocks after the first go unanswered while held: the update keeps running.
+    m_device->setDropRule([this](const testsupport::EmuRequest &r, int) {
+        return m_hold && r.cmd == 0x9A && r.dat1 == 0xA2 && r.dat3 >= 1;
+    });
+    for (int r : rows)
+        click(item(QStringLiteral("rowCheck_%1").arg(r)));
+    click(item("btn_update"));
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    QVERIFY(waitFor([this] { return m_device->seen(0x9A, 0xA2).size() >= 2; }, 10000));
+}
+
 void TstMainWindow::refusedStartReturnsToIdle()
 {
     const QString path = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_changing.bin"));
@@ -835,6 +786,78 @@ void TstMainWindow::refusedStartReturnsToIdle()
     QVERIFY(item("btn_chooseFile")->isEnabled());
     QVERIFY(item("cb_all")->isEnabled());
     QCOMPARE(writesOf(0xA0) + writesOf(0xAC), 0);
+}
+
+void TstMainWindow::progressTexts_data()
+{
+    QTest::addColumn<double>("per");
+    QTest::addColumn<QString>("single");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("half") << 0.5 << "50.00%" << "50.00%";
+    QTest::newRow("just under one") << 0.9995 << "100.00%" << "100.00%";
+    QTest::newRow("within the total's tolerance") << 0.9985 << "99.85%" << "100.00%";
+    QTest::newRow("past one") << 1.0003 << "100.00%" << "100.00%";
+}
+
+void TstMainWindow::progressTexts()
+{
+    QFETCH(double, per);
+    QFETCH(QString, single);
+    QFETCH(QString, total);
+    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    QVERIFY(start(QStringLiteral("en_US")));
+    QObject *engine = named(QStringLiteral("uiproTaskdeal"));
+    QVERIFY(QMetaObject::invokeMethod(engine, "sendUpdateProcessValue", Q_ARG(double, per)));
+    QVERIFY(QMetaObject::invokeMethod(engine, "sendUpdateAllProcessValue", Q_ARG(double, per)));
+    QCOMPARE(text("txt_process1_val"), single);
+    QCOMPARE(text("txt_process2_val"), total);
+    QCOMPARE(named(QStringLiteral("sl_process2"))->property("value").toDouble(), total == QLatin1String("100.00%") ? 1.0 : per);
+}
+
+void TstMainWindow::basicLog()
+{
+    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    QVERIFY(start(QStringLiteral("en_US")));
+    QObject *engine = named(QStringLiteral("uiproTaskdeal"));
+    const QString line = QStringLiteral("2026-01-02 03:04:05:006-----Send Cmd(<T0001680100000069>) Ok!");
+    QVERIFY(QMetaObject::invokeMethod(engine, "sendUpdateLog", Q_ARG(QString, line)));
+    click(item("cb_basic"));
+    QVERIFY(!item("cb_detail")->property("checked").toBool());
+    QVERIFY(QMetaObject::invokeMethod(engine, "sendUpdateLog", Q_ARG(QString, line)));
+    QVERIFY(QMetaObject::invokeMethod(engine, "sendUpdateLog", Q_ARG(QString, QStringLiteral("no pair) here("))));
+    QCOMPARE(text("fta_detaillog"), line + QStringLiteral("\n2026-01-02 03:04:05:006-----Send Cmd Ok!\nno pair) here("));
+    click(item("btn_clearLog"));
+    QCOMPARE(text("fta_detaillog"), QString());
+}
+
+void TstMainWindow::waitTimesOut_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("page template") << "page" << "Data Send Timeout";
+    QTest::newRow("message box") << "main" << "Data Send Timeout!";
+}
+
+void TstMainWindow::waitTimesOut()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, tip);
+    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    QVERIFY(start(QStringLiteral("en_US")));
+    QObject *target = host == QLatin1String("page") ? page() : named(QStringLiteral("mainMsgBox"))->property("item").value<QObject *>();
+    QObject *box = host == QLatin1String("page") ? pageBox() : loaderBox(QStringLiteral("mainMsgBox"));
+    // Without a time-out the wait stays; with one it turns into the time-out tip.
+    QVERIFY(QMetaObject::invokeMethod(target, "messageBoxWait", Q_ARG(QVariant, QStringLiteral("waiting")), Q_ARG(QVariant, 0)));
+    QVERIFY(boxShows(box, QStringLiteral("waiting")));
+    QVERIFY(!findNamed(box, QStringLiteral("msgWaitTimer"))->property("running").toBool());
+    QVERIFY(QMetaObject::invokeMethod(target, "messageBoxWait", Q_ARG(QVariant, QStringLiteral("waiting")), Q_ARG(QVariant, 150)));
+    QVERIFY(boxShows(box, tip));
+    QVERIFY(!box->property("waiting").toBool());
+    QVERIFY(!box->property("cancelShown").toBool());
+    // OK on a tip reports nothing, whatever number an earlier question left.
+    QSignalSpy ok(target, SIGNAL(msgBoxOkClick(int)));
+    clickBoxButton(box, QStringLiteral("msgOk"));
+    QCOMPARE(ok.count(), 0);
 }
 
 void TstMainWindow::pebroMode()
