@@ -93,6 +93,7 @@ private slots:
     void selfUpdatePrompts();
     void connectionDialog_data();
     void connectionDialog();
+    void storedDrumeModeKept();
 
 private:
     // The engine's waits, short; the screens' own keep their defaults.
@@ -981,6 +982,31 @@ void TstMainWindow::selfUpdatePrompts()
     QObject *area = findNamed(box, QStringLiteral("htmlText"));
     QVERIFY(waitFor([area] { return area->property("text").toString().contains(QStringLiteral("Bin File Path")); }, 3000));
     binWindow->close();
+}
+
+void TstMainWindow::storedDrumeModeKept()
+{
+    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    auto *pty = new testsupport::PtyDevice(testsupport::DeviceEmulator::BinaryFrames);
+    m_emu.reset(pty);
+    QVERIFY(pty->isValid());
+    writeSettings({{"ConnectType", 0}, {"DeviceType", 2}, {"ComName", pty->portName()}, {"BaudRate", "38400"}});
+    QVERIFY(start(QStringLiteral("en_US")));
+    click(item("btn_setting"));
+    auto *dialog = qobject_cast<QWindow *>(named(QStringLiteral("setting_id")));
+    QVERIFY(waitFor([dialog] { return dialog->isVisible(); }, 3000));
+    QVERIFY(item("cb_serial")->property("checked").toBool());
+    QVERIFY(item("rb_drume")->property("checked").toBool());
+    QCOMPARE(item("baudBox")->property("currentText").toString(), QStringLiteral("38400"));
+    // The saved port is not among the listed ones: typed into the editable box it is kept.
+    item("comBox")->setProperty("editText", pty->portName());
+    click(item("btn_ok"));
+    QVERIFY(boxShows(findNamed(named(QStringLiteral("settingform")), QStringLiteral("pageMsgLayer")),
+                     QStringLiteral("Serial port set!")));
+    QCOMPARE(UiprocMain_UpdateTool_Desktop::getCurConnectType(), int(DrumeSERIAL));
+    QCOMPARE(setting(QStringLiteral("DeviceType")).toInt(), 2);
+    QCOMPARE(setting(QStringLiteral("BaudRate")).toString(), QStringLiteral("38400"));
+    dialog->close();
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -9,6 +9,10 @@ ComboBox {
     implicitWidth: 200
     implicitHeight: metrics.height + 10
 
+    // The press flag the combo boxes share: set on a press, cleared on the next index change.
+    onPressedChanged: if (pressed) comboxPressFlage = true
+    onCurrentIndexChanged: comboxPressFlage = false
+
     FontMetrics {
         id: metrics
         font.family: glfontFamily
