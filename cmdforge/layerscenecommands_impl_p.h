@@ -9,6 +9,9 @@
 #include "senderfamily_impl_p.h"
 #include "toolbin.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace cmdforge {
 
 namespace layerscene {
@@ -25,11 +28,25 @@ int allPorts(const P &p)
     return count(p.stDe) - 1;
 }
 
+// The display-enable index that stands for all ports: the model's port count where its traits
+// give one (`dePortsAll`), else the last entry.
+template <class P, class = void>
+struct HasDePortsAll : std::false_type
+{
+};
+template <class P>
+struct HasDePortsAll<P, std::void_t<decltype(Traits<P>::dePortsAll(std::declval<const P &>()))>> : std::true_type
+{
+};
+
 // DAT2 of the per-port commands: 0xFF for all ports.
 template <class P>
 int portByte(const P &p, int port)
 {
-    return port == allPorts(p) ? 0xFF : port;
+    if constexpr (HasDePortsAll<P>::value)
+        return port == Traits<P>::dePortsAll(p) ? 0xFF : port;
+    else
+        return port == allPorts(p) ? 0xFF : port;
 }
 
 // Elements the blocks read, or null outside their lists. The stores are reached through
