@@ -86,9 +86,7 @@ void dal_nolb::getVerticalMirror(P p, int index) { cmd(p, 0x75, 0x19, index); }
 void dal_nolb::setTPColor(P p, int index, int value) { cmd(p, 0x76, 0x32, index, value); }
 void dal_nolb::getTPColor(P p, int index) { cmd(p, 0x76, 0x33, index); }
 
-// Take (0x78) and H.264 preview (0x79)
-void dal_nolb::setBlackForGorsk(P p) { cmd(p, 0x78, 0x0E, p.nBlackForGorsk[0], p.nBlackForGorsk[1]); }
-void dal_nolb::getBlackForGorsk(P p) { cmd(p, 0x78, 0x0F); }
+// H.264 preview (0x79)
 void dal_nolb::geth264defaultindex(P p) { cmd(p, 0x79, 0x09); }
 void dal_nolb::seth264defaultindex(P p, int index) { cmd(p, 0x79, 0x0A, index); }
 void dal_nolb::getDefaultH264Ip(P p) { cmd(p, 0x79, 0x0B); }

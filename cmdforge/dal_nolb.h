@@ -154,6 +154,8 @@ extern template class CMDFORGE_EXPORT cmdforge::SenderFamily<model_nolbparam>;
     X(B, getOutPutBrightness, (int, model_nolbparam)) \
     X(B, doTake, (int, model_nolbparam)) \
     X(B, doCut, (int, model_nolbparam)) \
+    X(B, setBlackForGorsk, (model_nolbparam)) \
+    X(B, getBlackForGorsk, (model_nolbparam)) \
     X(B, getDevicePowerLoopTiming, (model_nolbparam)) \
     X(B, getDevicePowerLoopSwitch, (model_nolbparam)) \
     X(B, setLayerDate, (int, int, model_nolbparam)) \
@@ -223,9 +225,7 @@ public:
     void setTPColor(model_nolbparam p, int index, int value);
     void getTPColor(model_nolbparam p, int index);
 
-    // Take (0x78) and H.264 preview (0x79)
-    void setBlackForGorsk(model_nolbparam p);
-    void getBlackForGorsk(model_nolbparam p);
+    // H.264 preview (0x79)
     void geth264defaultindex(model_nolbparam p);
     void seth264defaultindex(model_nolbparam p, int index);
     void getDefaultH264Ip(model_nolbparam p);

@@ -44,6 +44,8 @@ public:
     void getInput3DState(P p, int input);
     void doTake(int value, P p);
     void doCut(int value, P p);
+    void setBlackForGorsk(P p);
+    void getBlackForGorsk(P p);
 
     // Power-loop timer and equipment clock (0x8B)
     void setDevicePowerLoopTiming(P p);

@@ -73,6 +73,8 @@ LMC::setInput3DState(P p, int input) { if (has(p.nInput3DState, input)) this->cm
 LMC::getInput3DState(P p, int input) { if (has(p.nInput3DState, input)) this->cmd(p, 0x77, 0x43, input); }
 LMC::doTake(int value, P p) { this->cmd(p, 0x78, 0x00, value); }
 LMC::doCut(int value, P p) { this->cmd(p, 0x78, 0x00, value, 1); }
+LMC::setBlackForGorsk(P p) { this->cmd(p, 0x78, 0x0E, p.nBlackForGorsk[0], p.nBlackForGorsk[1]); }
+LMC::getBlackForGorsk(P p) { this->cmd(p, 0x78, 0x0F); }
 
 // Power-loop timer and equipment clock (0x8B); the timer table goes with DAT3 = DAT4 = 0
 LMC::setDevicePowerLoopTiming(P p) { const QByteArray b = lowByteBlock(p.nDevicePowerLoopTiming, 144); this->sender().send(p.nTimeOut, 0x8B, 0x04, 1, 0, 0, reinterpret_cast<const uchar *>(b.constData()), b.size()); }
