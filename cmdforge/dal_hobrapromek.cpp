@@ -147,7 +147,6 @@ void dal_hobrapromek::setStillPosY(P p, int y) { cmd(p, 0x92, 0x44, 1, y, y >> 8
 void dal_hobrapromek::getStillPosY(P p) { cmd(p, 0x92, 0x45, 1); }
 
 // Block writes (0xF0) and reads (0xF1)
-void dal_hobrapromek::setInProperty(int input, P p) { setInputSignal_4k(p, input); }
 void dal_hobrapromek::set4k60InputProperty(P p, int index)
 {
     if (!has(p.st4K60InputProperty, index))

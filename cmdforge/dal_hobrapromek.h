@@ -194,6 +194,7 @@ extern template class CMDFORGE_EXPORT cmdforge::SenderFamily<model_hobrapromekPa
     X(B, setOutPortCfg, (model_hobrapromekParam)) \
     X(B, setUserSetting, (model_hobrapromekParam)) \
     X(B, setSceneDate, (int, model_hobrapromekParam)) \
+    X(B, setInProperty, (int, model_hobrapromekParam)) \
     X(B, setOutPortRotate, (model_hobrapromekParam)) \
     X(B, setLcdBorderSetting, (model_hobrapromekParam)) \
     X(B, setSceneLayerLocked, (int, model_hobrapromekParam)) \
@@ -316,7 +317,6 @@ public:
     void getStillPosY(model_hobrapromekParam p);
 
     // Block writes (0xF0) and reads (0xF1)
-    void setInProperty(int input, model_hobrapromekParam p);
     void set4k60InputProperty(model_hobrapromekParam p, int index);
     void setPreviewGroupNum(int group, model_hobrapromekParam p);
     void setDskInfo(int index, model_hobrapromekParam p);

@@ -61,6 +61,7 @@ public:
     void setOutPortCfg(P p);
     void setUserSetting(P p);
     void setSceneDate(int scene, P p);
+    void setInProperty(int input, P p);
     void setOutPortRotate(P p);
     void setLoopToSignal(P p);
     void setLcdBorderSetting(P p);

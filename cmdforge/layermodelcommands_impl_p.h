@@ -120,6 +120,7 @@ LMC::setLayerAlphaAndOrder(int s, P p)
 LMC::setOutPortCfg(P p) { const int n = Model<P>::ports(p); if (const auto *o = firstOf(p.stOutPort, n)) this->blk(p, 0x05, 0, exact(8 * n + 1, [&](BlockWriter &w) { for (int k = 0; k < n; ++k) words(w, o[k].nCfg, 4); })); }
 LMC::setUserSetting(P p) { this->blk(p, 0x07, 0, exact(7, [&](BlockWriter &w) { w.u8(p.nUserSetting[0]).u8(p.nUserSetting[1]).u16le(p.nUserSetting[2]).u16le(p.nUserSetting[3]); })); }
 LMC::setSceneDate(int s, P p) { if (has(p.stScene, s)) this->blk(p, 0x08, s, sceneBlock(p.stScene[s], Model<P>::sceneSlots(p))); }
+LMC::setInProperty(int input, P p) { this->setInputSignal_4k(p, input); }
 LMC::setOutPortRotate(P p) { const int n = Model<P>::ports(p); if (const auto *o = firstOf(p.stOutPort, n)) this->blk(p, 0x0D, 0, exact(n + 1, [&](BlockWriter &w) { for (int k = 0; k < n; ++k) w.u8(o[k].nRotate); })); }
 LMC::setLoopToSignal(P p) { this->blk(p, 0x12, 0, exact(5, [&](BlockWriter &w) { w.u8(p.nLoopToSignal[0]).u8(p.nLoopToSignal[2]).u8(p.nLoopToSignal[1]).u8(p.nLoopToSignal[3]); })); }
 LMC::setLcdBorderSetting(P p) { const int n = Model<P>::ports(p); if (const auto *b = firstOf(p.nLcdBorderSetting, n)) this->blk(p, 0x16, 0, exact(8 * n + 1, [&](BlockWriter &w) { for (int k = 0; k < n; ++k) words(w, b[k], 4); })); }
