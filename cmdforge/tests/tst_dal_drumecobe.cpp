@@ -74,8 +74,7 @@ private slots:
     void cleanup() { Toolbin::setDeviceType(0); }
     void cleanupTestCase()
     {
-        QFile::remove(QCoreApplication::applicationDirPath() + "/QUARL_Config.ini");
-        Toolbin::isConnectDevice = true;
+        forgetConnectFlag();
     }
 
     // The stored device type sizes the port (N), scene-layer (S) and input-card (K) commands at
