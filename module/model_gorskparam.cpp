@@ -28,7 +28,7 @@ struct KeyFace
 };
 
 // One row of keys: its default face, its test text and its dump line.
-struct RowSpec
+struct RowKind
 {
     Row row;
     int group;
@@ -38,7 +38,7 @@ struct RowSpec
     const char *dumpFormat;
 };
 
-const RowSpec kRows[] = {
+const RowKind kRows[] = {
     {&G::stPresetKeys, 1, {1, 10, "PST", "WEMBA", 3, 5}, "P   %1", 6,
      "PKey-[%1] -- [%2] -- [%3] -- [%4] -- [%5] -- [%6] -- [%7] "},
     {&G::stShortcutKeys, 2, {2, 0, "SCT", "WEMBA", -1, -1}, "S   %1", 6,
@@ -50,7 +50,7 @@ const RowSpec kRows[] = {
     {&G::stInputKeys, 6, {1, 10, "IN", "WEMBA", 4, 5}, "I   %1", 6,
      "IKey-[%1] -- [%2] -- [%3] -- [%4] -- [%5] -- [%6] -- [%7] "},
 };
-const RowSpec &kShortcutRow = kRows[1];
+const RowKind &kShortcutRow = kRows[1];
 
 const KeyFace kCommonKey = {1, 10, "COM", "WEMBA", 3, 5};
 
@@ -139,10 +139,10 @@ void setShortcutFace(KeyInfo &k, int key)
 
 template <typename F> void forEachRowKey(G &g, F f)
 {
-    for (const RowSpec &spec : kRows)
+    for (const RowKind &kind : kRows)
         for (int p = 0; p < G::PageCount; ++p)
             for (int k = 0; k < G::RowKeyCount; ++k)
-                f(spec, p, k, (g.*spec.row)[p][k]);
+                f(kind, p, k, (g.*kind.row)[p][k]);
 }
 
 QString lineText(const char *line)
@@ -171,11 +171,11 @@ Model_GorskParam::Model_GorskParam()
 
 void Model_GorskParam::initKeyBoradData()
 {
-    forEachRowKey(*this, [](const RowSpec &spec, int, int k, KeyInfo &key) {
-        if (&spec == &kShortcutRow)
+    forEachRowKey(*this, [](const RowKind &kind, int, int k, KeyInfo &key) {
+        if (&kind == &kShortcutRow)
             setShortcutFace(key, k);
         else
-            setFace(key, spec.face);
+            setFace(key, kind.face);
     });
     for (KeyInfo &key : stAllKeys)
         setFace(key, kCommonKey);
@@ -199,11 +199,11 @@ void Model_GorskParam::resetShortcutOled(int page, int key)
 
 void Model_GorskParam::initOLEDTest()
 {
-    forEachRowKey(*this, [](const RowSpec &spec, int p, int k, KeyInfo &key) {
+    forEachRowKey(*this, [](const RowKind &kind, int p, int k, KeyInfo &key) {
         const int n = RowKeyCount * p + k + 1;
         setDisplay(key, 1, 10);
-        setTestTexts(key, fitted(spec.testPattern, n, spec.testWidth), fitted(spec.testPattern, n + 16, spec.testWidth));
-        setLengths(key, spec.testWidth, spec.testWidth);
+        setTestTexts(key, fitted(kind.testPattern, n, kind.testWidth), fitted(kind.testPattern, n + 16, kind.testWidth));
+        setLengths(key, kind.testWidth, kind.testWidth);
     });
     for (int c = 0; c < AllKeyCount; ++c) {
         setDisplay(stAllKeys[c], 1, 10);
@@ -223,7 +223,7 @@ void Model_GorskParam::initOLEDTest()
 
 void Model_GorskParam::initOLEDIconTest()
 {
-    forEachRowKey(*this, [](const RowSpec &, int, int, KeyInfo &key) { setDisplay(key, 2, 37); });
+    forEachRowKey(*this, [](const RowKind &, int, int, KeyInfo &key) { setDisplay(key, 2, 37); });
     for (KeyInfo &key : stAllKeys)
         setDisplay(key, 2, 37);
 }
@@ -234,9 +234,9 @@ void Model_GorskParam::printAllData(int pages, int group)
     qDebug().noquote() << kDumpHeader;
     for (int p = 0; p < n; ++p)
         for (int k = 0; k < RowKeyCount; ++k)
-            for (const RowSpec &spec : kRows)
-                if (group == 0 || group == spec.group)
-                    dumpKey(QString::fromLatin1(spec.dumpFormat), p, k, (this->*spec.row)[p][k]);
+            for (const RowKind &kind : kRows)
+                if (group == 0 || group == kind.group)
+                    dumpKey(QString::fromLatin1(kind.dumpFormat), p, k, (this->*kind.row)[p][k]);
     const QString format = QString::fromLatin1(kAllKeyDumpFormat);
     for (int i = 0; i < RowKeyCount; ++i)
         dumpKey(format, 0, i, stAllKeys[i]);

@@ -183,6 +183,21 @@ template <typename R> QStringList copyFaults(const RecordFields<R> &fields)
     return out;
 }
 
+// Every fault of a record's plain members: the defaults of a record ready for use,
+// a reset after every member was overwritten, and copies.
+template <typename R>
+QStringList recordFaults(const RecordFields<R> &fields, R &ready, const std::function<void(R &)> &reset)
+{
+    QStringList out;
+    for (const QString &m : mismatches(fields, ready))
+        out << "default " + m;
+    for (const QString &m : resetFaults(fields, reset))
+        out << "reset " + m;
+    for (const QString &m : copyFaults(fields))
+        out << "copy " + m;
+    return out;
+}
+
 } // namespace testsupport
 
 #endif

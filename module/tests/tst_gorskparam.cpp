@@ -353,6 +353,17 @@ private slots:
         QVERIFY(lines[97].contains("PG 1"));
     }
 
+    // A line filled to its last byte has no terminator; the dump reads 31 bytes at most.
+    void printUnterminatedLine()
+    {
+        const auto g = fresh();
+        std::memset(g->stAllKeys[3].firstString, 'A', 31);
+        std::memset(g->stAllKeys[3].secondString, 'B', 31);
+        testsupport::DebugCapture cap;
+        g->printAllData(1, 7);
+        QCOMPARE(cap.count(QString(31, 'A') + " ][ 3 ]  -- [ " + QString(31, 'B') + " ]"), 1);
+    }
+
     void copiesAreIndependent()
     {
         const auto g = fresh();

@@ -159,9 +159,7 @@ class TstKeltJuvraParam : public QObject
 private slots:
     void plainMembers_data()
     {
-        QTest::addColumn<QStringList>("defaults");
-        QTest::addColumn<QStringList>("reset");
-        QTest::addColumn<QStringList>("copy");
+        QTest::addColumn<QStringList>("faults");
         add<model_feshparam>("fesh", feshFields());
         add<model_lumoparam>("lumo", lumoFields());
         add<model_zortaproparam>("zortapro", zortaFields());
@@ -169,12 +167,8 @@ private slots:
     }
     void plainMembers()
     {
-        QFETCH(QStringList, defaults);
-        QFETCH(QStringList, reset);
-        QFETCH(QStringList, copy);
-        QVERIFY2(defaults.isEmpty(), qPrintable(defaults.join('\n')));
-        QVERIFY2(reset.isEmpty(), qPrintable(reset.join('\n')));
-        QVERIFY2(copy.isEmpty(), qPrintable(copy.join('\n')));
+        QFETCH(QStringList, faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void textMembers()
@@ -228,8 +222,7 @@ private slots:
 private:
     template <typename R> void add(const char *name, const RecordFields<R> &fields)
     {
-        auto fresh = std::make_unique<R>();
-        QTest::newRow(name) << mismatches(fields, *fresh) << resetFaults<R>(fields, reset<R>) << copyFaults(fields);
+        QTest::newRow(name) << recordFaults<R>(fields, *std::make_unique<R>(), reset<R>);
     }
 };
 

@@ -169,26 +169,95 @@ void addOsd(RecordFields<R> &f, OsdInfo (R::*osd)[N], std::initializer_list<int>
     addEntries(f, "stOsd values", osd, entries, 4, 72, zeroEntry(72));
 }
 
+// Time-out, the four test-pattern tables and the scene lock tables.
+template <typename R> RecordFields<R> head(int ports, int layers)
+{
+    return {
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nTPMode", &R::nTPMode, zeros(4 * ports)),
+        field("nTPColorR", &R::nTPColorR, zeros(4 * ports)),
+        field("nTPColorG", &R::nTPColorG, zeros(4 * ports)),
+        field("nTPColorB", &R::nTPColorB, zeros(4 * ports)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 16 * layers)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(16 * layers)),
+    };
+}
+
+// Hot-backup switch and bytes, split and bypass modes, fade, take and black switches.
+template <typename R> RecordFields<R> hotBackupAndSwitches(int bypassModes)
+{
+    return {
+        field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
+        field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
+        unset("nHotBackupAux2", &R::nHotBackupAux2),
+        field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+        field("nByPassMode", &R::nByPassMode, zeros(4 * bypassModes)),
+        field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+        field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+        field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+    };
+}
+
+// Output ports, their configuration, the user setting and the LCD borders.
+template <typename R> RecordFields<R> outputPorts(int ports)
+{
+    return {
+        field("stOutPort", &R::stOutPort, zeros(20 * ports)),
+        field("nOutportConfig", &R::nOutportConfig, zeros(4 * 8 * ports)),
+        field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+        field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 4 * ports)),
+    };
+}
+
+// DE entries, then the DE and clock spare bytes and the device clock.
+template <typename R> RecordFields<R> deAndClock(int deEntries)
+{
+    return {
+        field("stDe", &R::stDe, zeros(48 * deEntries)),
+        field("nDeAux", &R::nDeAux, zeros(16)),
+        field("nClockAux", &R::nClockAux, zeros(14)),
+        field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
+    };
+}
+
+// The four int arrays and the int of the device-state run that the Rulo-shaped records share.
+template <typename R> RecordFields<R> identity(int previewPorts, int usbAux, int deviceType)
+{
+    return {
+        field("nPreviewPort", &R::nPreviewPort, zeros(4 * previewPorts)),
+        field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * usbAux)),
+        field("nSaveMergeIndex", &R::nSaveMergeIndex, ints({0})),
+        field("nDeviceType", &R::nDeviceType, ints({deviceType})),
+    };
+}
+
+// The layer tables, scenes and OSD entries; scenes below `defaultScenes` (and as many
+// tables) hold the layer defaults.
+template <typename R, typename Layer, std::size_t Tables, std::size_t Layers, typename Scene, std::size_t Scenes>
+void addLayers(RecordFields<R> &f, Layer (R::*tables)[Tables][Layers], Scene (R::*scenes)[Scenes],
+               std::initializer_list<int> sceneIndices, int sceneLayers, int defaultTables, int defaultScenes)
+{
+    const int extra = int(sizeof(Layer)) / 4 - 13;
+    const int layerBytes = int(sizeof(Layer)) * int(Layers);
+    const QByteArray table = layerRun(int(Layers), extra);
+    f.push_back(field("stAuxLayerTable", tables,
+                      table.repeated(defaultTables) + zeros(layerBytes * (int(Tables) - defaultTables))));
+    const int layerSlots = int(sizeof(((Scene *)nullptr)->stLayer)) / int(sizeof(Layer));
+    const int used = int(sizeof(Layer)) * sceneLayers;
+    const int sceneBytes = int(sizeof(Layer)) * layerSlots;
+    addEntries(f, "stScene layers", scenes, sceneIndices, 0, sceneBytes, [=](int s) {
+        return (s < defaultScenes ? layerRun(sceneLayers, extra) : zeros(used)) + zeros(sceneBytes - used);
+    });
+    addEntries(f, "stScene bytes", scenes, sceneIndices, sceneBytes, 17, zeroEntry(17));
+}
+
 RecordFields<model_ruloparam> ruloFields()
 {
     using R = model_ruloparam;
-    RecordFields<R> f = {
-        field("nTimeOut", &R::nTimeOut, ints({1000})),
-        field("nTPMode", &R::nTPMode, zeros(4 * 8)),
-        field("nTPColorR", &R::nTPColorR, zeros(4 * 8)),
-        field("nTPColorG", &R::nTPColorG, zeros(4 * 8)),
-        field("nTPColorB", &R::nTPColorB, zeros(4 * 8)),
-        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 256)),
-        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(256)),
-        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
-    };
+    RecordFields<R> f = head<R>(8, 16);
+    append(f, {field("nLoopToSignal", &R::nLoopToSignal, zeros(16))});
     append(f, bankPlayAndUsb<R>());
-    append(f, {
-                  field("nPreviewPort", &R::nPreviewPort, zeros(4 * 8)),
-                  field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 17)),
-                  field("nSaveMergeIndex", &R::nSaveMergeIndex, ints({0})),
-                  field("nDeviceType", &R::nDeviceType, ints({0x3200})),
-              });
+    append(f, identity<R>(8, 17, 0x3200));
     append(f, network<R>());
     append(f, {
                   field("nOperationMode", &R::nOperationMode, bytes({0})),
@@ -202,16 +271,9 @@ RecordFields<model_ruloparam> ruloFields()
                   field("nOutput3DState", &R::nOutput3DState, zeros(8)),
               });
     append(f, outputFormat<R>());
+    append(f, hotBackupAndSwitches<R>(16));
     append(f, {
-                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
-                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
-                  unset("nHotBackupAux2", &R::nHotBackupAux2),
                   unset("nHotBackupAux3", &R::nHotBackupAux3),
-                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
-                  field("nByPassMode", &R::nByPassMode, zeros(4 * 16)),
-                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
-                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
-                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
                   unset("nBlackAux", &R::nBlackAux),
                   field("nBlackForGorsk", &R::nBlackForGorsk, zeros(2)),
                   unset("nDeviceState", &R::nDeviceState),
@@ -226,23 +288,14 @@ RecordFields<model_ruloparam> ruloFields()
                   field("stInputParm4K", &R::stInputParm4K, zeros(52 * 4)),
               });
     append(f, advancedTiming<R>());
+    append(f, outputPorts<R>(8));
     append(f, {
-                  field("stOutPort", &R::stOutPort, zeros(20 * 8)),
-                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 64)),
-                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
-                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 32)),
                   field("stAuxLayer", &R::stAuxLayer, zeros(56 * 16)),
-                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(16, 1).repeated(16) + zeros(2 * 16 * 56)),
                   field("stDskInfo", &R::stDskInfo, zeros(40 * 16)),
                   field("stOsdData", &R::stOsdData, zeros(24 * 9)),
               });
     append(f, preview<R>());
-    append(f, {
-                  field("stDe", &R::stDe, zeros(48 * 9)),
-                  field("nDeAux", &R::nDeAux, zeros(16)),
-                  field("nClockAux", &R::nClockAux, zeros(14)),
-                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
-              });
+    append(f, deAndClock<R>(9));
     append(f, clockMarks<R>(QByteArray(10, char(255))));
     append(f, {
                   field("nH264InputWorkMode", &R::nH264InputWorkMode, zeros(4 * 16)),
@@ -253,8 +306,7 @@ RecordFields<model_ruloparam> ruloFields()
                   field("nFanAux2", &R::nFanAux2, zeros(8)),
                   field("stVgaAuto", &R::stVgaAuto, zeros(10 * 16)),
               });
-    addEntries(f, "stScene layers", &R::stScene, {0, 7, 15, 16, 17}, 0, 56 * 16, sceneLayers(16, 1));
-    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 56 * 16, 18, zeroEntry(18));
+    addLayers(f, &R::stAuxLayerTable, &R::stScene, {0, 7, 15, 16, 17}, 16, 16, 16);
     addOsd(f, &R::stOsd, {0, 4, 8});
     return f;
 }
@@ -262,27 +314,10 @@ RecordFields<model_ruloparam> ruloFields()
 RecordFields<model_bosheranparam> bosheranFields()
 {
     using R = model_bosheranparam;
-    // Second of five groups of four ints (each followed by two spare ints) holds 10.
-    const QByteArray auxRow = ints({0, 0, 0, 0, 0, 0, 10, 10, 10, 10}, 30);
-    // Layers 0-3 of a scene with their defaults, layer slots 4 and 5 empty.
-    const QByteArray usedLayers = layerRun(4, 3) + zeros(2 * 64);
-    RecordFields<R> f = {
-        field("nTimeOut", &R::nTimeOut, ints({1000})),
-        field("nTPMode", &R::nTPMode, zeros(4 * 4)),
-        field("nTPColorR", &R::nTPColorR, zeros(4 * 4)),
-        field("nTPColorG", &R::nTPColorG, zeros(4 * 4)),
-        field("nTPColorB", &R::nTPColorB, zeros(4 * 4)),
-        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 64)),
-        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(64)),
-        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
-    };
+    RecordFields<R> f = head<R>(4, 4);
+    append(f, {field("nLoopToSignal", &R::nLoopToSignal, zeros(16))});
     append(f, bankPlayAndUsb<R>());
-    append(f, {
-                  field("nPreviewPort", &R::nPreviewPort, zeros(4 * 4)),
-                  field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 25)),
-                  field("nSaveMergeIndex", &R::nSaveMergeIndex, ints({0})),
-                  field("nDeviceType", &R::nDeviceType, ints({0x3200})),
-              });
+    append(f, identity<R>(4, 25, 0x3200));
     append(f, network<R>());
     append(f, {
                   field("nOperationMode", &R::nOperationMode, bytes({0})),
@@ -294,47 +329,32 @@ RecordFields<model_bosheranparam> bosheranFields()
                   field("nOutput3DState", &R::nOutput3DState, zeros(4)),
               });
     append(f, outputFormat<R>());
+    append(f, hotBackupAndSwitches<R>(6));
     append(f, {
-                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
-                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
-                  unset("nHotBackupAux2", &R::nHotBackupAux2),
                   unset("nHotBackupAux3", &R::nHotBackupAux3),
-                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
-                  field("nByPassMode", &R::nByPassMode, zeros(4 * 6)),
-                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
-                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
-                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
                   field("nBlackForGorsk", &R::nBlackForGorsk, zeros(2)),
                   unset("nDeviceState", &R::nDeviceState),
                   field("nStateAux", &R::nStateAux, zeros(4 * 6)),
               });
     append(f, screen<R>());
+    // Per row the second of five groups of four ints (each followed by two spare ints) holds 10.
     append(f, {
                   field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 15)).repeated(6)),
                   unset("st4K60InputProperty", &R::st4K60InputProperty),
                   unset("st4K60CropInfo", &R::st4K60CropInfo),
-                  field("nAuxInput", &R::nAuxInput, auxRow.repeated(2)),
+                  field("nAuxInput", &R::nAuxInput, ints({0, 0, 0, 0, 0, 0, 10, 10, 10, 10}, 30).repeated(2)),
                   unset("nAuxInput2", &R::nAuxInput2),
                   field("stInputParm4K", &R::stInputParm4K, zeros(46 * 2)),
               });
     append(f, advancedTiming<R>());
+    append(f, outputPorts<R>(4));
     append(f, {
-                  field("stOutPort", &R::stOutPort, zeros(20 * 4)),
-                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 32)),
-                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
-                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16)),
                   field("stAuxLayer", &R::stAuxLayer, zeros(64 * 4)),
-                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(4, 3).repeated(16) + zeros(2 * 4 * 64)),
                   field("stDskInfo", &R::stDskInfo, zeros(40 * 6)),
                   field("stOsdData", &R::stOsdData, zeros(24 * 5)),
               });
     append(f, preview<R>());
-    append(f, {
-                  field("stDe", &R::stDe, zeros(48 * 5)),
-                  field("nDeAux", &R::nDeAux, zeros(16)),
-                  field("nClockAux", &R::nClockAux, zeros(14)),
-                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
-              });
+    append(f, deAndClock<R>(5));
     append(f, clockMarks<R>(QByteArray(10, char(255))));
     append(f, {
                   field("nEdidGetInput", &R::nEdidGetInput, bytes({0})),
@@ -349,52 +369,31 @@ RecordFields<model_bosheranparam> bosheranFields()
                   unset("nUSBPlayOrder", &R::nUSBPlayOrder),
                   unset("nH264InputWorkMode", &R::nH264InputWorkMode),
               });
-    addEntries(f, "stScene layers", &R::stScene, {0, 7, 15, 16, 17}, 0, 64 * 6,
-               [&](int s) { return s < 16 ? usedLayers : zeros(64 * 6); });
-    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 64 * 6, 18, zeroEntry(18));
+    // Four of the six layer slots of a scene are used.
+    addLayers(f, &R::stAuxLayerTable, &R::stScene, {0, 7, 15, 16, 17}, 4, 16, 16);
     addOsd(f, &R::stOsd, {0, 2, 4});
     return f;
 }
+
 RecordFields<model_drumecobeParam> drumecobeFields()
 {
     using R = model_drumecobeParam;
-    RecordFields<R> f = {
-        field("nTimeOut", &R::nTimeOut, ints({1000})),
-        field("nTPMode", &R::nTPMode, zeros(4 * 32)),
-        field("nTPColorR", &R::nTPColorR, zeros(4 * 32)),
-        field("nTPColorG", &R::nTPColorG, zeros(4 * 32)),
-        field("nTPColorB", &R::nTPColorB, zeros(4 * 32)),
-        field("nSDILevel", &R::nSDILevel, zeros(32)),
-        field("n380InputTestPattern", &R::n380InputTestPattern, zeros(4 * 32)),
-        field("n380OutputTestPattern", &R::n380OutputTestPattern, zeros(4 * 32)),
-        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 16 * 32)),
-        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(16 * 32)),
-        unset("stAuxLayerTable", &R::stAuxLayerTable),
-        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
-        field("nBankPlayYear", &R::nBankPlayYear, ints({0})),
-        field("nBankPlayMonth", &R::nBankPlayMonth, ints({0})),
-        field("nBankPlayDay", &R::nBankPlayDay, ints({0})),
-        field("nBankPlayWeek", &R::nBankPlayWeek, ints({0})),
-        field("nBankPlayHour", &R::nBankPlayHour, ints({0})),
-        field("nBankPlayMinute", &R::nBankPlayMinute, ints({0})),
-        field("nBankPlaySecond", &R::nBankPlaySecond, ints({0})),
-        field("nBankPlayClockSwitch", &R::nBankPlayClockSwitch, bytes({0})),
-        field("nBankPlayLoopTiming", &R::nBankPlayLoopTiming, zeros(144)),
-        field("nBankPlanTableA", &R::nBankPlanTableA, bankPlanTable()),
-        field("nBankPlanTableB", &R::nBankPlanTableB, zeros(4 * 6 * 16)),
-        field("nDevicePowerLoopTiming", &R::nDevicePowerLoopTiming, zeros(144)),
-        field("nDevicePowerLoopSwitch", &R::nDevicePowerLoopSwitch, bytes({0})),
-        unset("nFanMode", &R::nFanMode),
-        unset("nFanSpeed", &R::nFanSpeed),
-        field("nBankPlayClockLoopSwitch", &R::nBankPlayClockLoopSwitch, bytes({0})),
-        field("nBankPlanTableC", &R::nBankPlanTableC, bankPlanTable()),
-        field("nBankPlayLoopTimes", &R::nBankPlayLoopTimes, zeros(128)),
-    };
-    append(f, usbInts<R>());
+    RecordFields<R> f = head<R>(32, 32);
     append(f, {
+                  field("nSDILevel", &R::nSDILevel, zeros(32)),
+                  field("n380InputTestPattern", &R::n380InputTestPattern, zeros(4 * 32)),
+                  field("n380OutputTestPattern", &R::n380OutputTestPattern, zeros(4 * 32)),
+                  unset("stAuxLayerTable", &R::stAuxLayerTable),
+                  field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
+                  field("nBankPlanTableB", &R::nBankPlanTableB, zeros(4 * 6 * 16)),
+                  field("nDevicePowerLoopTiming", &R::nDevicePowerLoopTiming, zeros(144)),
+                  field("nDevicePowerLoopSwitch", &R::nDevicePowerLoopSwitch, bytes({0})),
+                  unset("nFanMode", &R::nFanMode),
+                  unset("nFanSpeed", &R::nFanSpeed),
                   field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 18)),
                   field("nDeviceType", &R::nDeviceType, ints({0x240000})),
               });
+    append(f, bankPlayAndUsb<R>());
     append(f, network<R>());
     append(f, {
                   field("nOperationMode", &R::nOperationMode, bytes({0})),
@@ -402,15 +401,8 @@ RecordFields<model_drumecobeParam> drumecobeFields()
                   field("nOperationAux2", &R::nOperationAux2, zeros(104)),
               });
     append(f, outputFormat<R>());
+    append(f, hotBackupAndSwitches<R>(32));
     append(f, {
-                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
-                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
-                  unset("nHotBackupAux2", &R::nHotBackupAux2),
-                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
-                  field("nByPassMode", &R::nByPassMode, zeros(4 * 32)),
-                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
-                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
-                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
                   unset("nDeviceState", &R::nDeviceState),
                   field("nStateAux", &R::nStateAux, zeros(4 * 32)),
               });
@@ -419,11 +411,7 @@ RecordFields<model_drumecobeParam> drumecobeFields()
                   field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 12)).repeated(32)),
                   field("stVgaAuto", &R::stVgaAuto, zeros(10 * 32)),
                   field("nAuxInput", &R::nAuxInput, auxInputRows(8)),
-                  field("stOutPort", &R::stOutPort, zeros(20 * 32)),
-                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 32 * 8)),
                   field("nOutputProperty", &R::nOutputProperty, zeros(4 * 32 * 8)),
-                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
-                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 32 * 4)),
                   field("stDskInfo", &R::stDskInfo, zeros(40 * 32)),
                   field("stOsdData", &R::stOsdData, zeros(24 * 33)),
                   field("stDe", &R::stDe, zeros(48 * 33)),
@@ -434,6 +422,7 @@ RecordFields<model_drumecobeParam> drumecobeFields()
                   field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
                   unset("nClockAux2", &R::nClockAux2),
               });
+    append(f, outputPorts<R>(32));
     addEntries(f, "stScene layers", &R::stScene, {0, 9, 15, 16, 17}, 0, 56 * 32, sceneLayers(32, 1));
     addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 56 * 32, 18, zeroEntry(18));
     addOsd(f, &R::stOsd, {0, 16, 32});
@@ -443,36 +432,24 @@ RecordFields<model_drumecobeParam> drumecobeFields()
 RecordFields<model_hobrapromekParam> hobrapromekFields()
 {
     using R = model_hobrapromekParam;
-    RecordFields<R> f = {
-        field("nLayerIndex", &R::nLayerIndex, bytes({0})),
-        field("nMaskLayerIndex", &R::nMaskLayerIndex, bytes({0})),
-        field("nInputSource", &R::nInputSource, bytes({0})),
-        field("nTimeOut", &R::nTimeOut, ints({1000})),
-        field("nLayerCropWidth", &R::nLayerCropWidth, zeros(2)),
-        field("nLayerCropHeight", &R::nLayerCropHeight, zeros(2)),
-        field("nLayerCropX", &R::nLayerCropX, zeros(2)),
-        field("nLayerCropY", &R::nLayerCropY, zeros(2)),
-        field("nLayerMaskLeft", &R::nLayerMaskLeft, zeros(2)),
-        field("nLayerMaskRight", &R::nLayerMaskRight, zeros(2)),
-        field("nLayerMaskTop", &R::nLayerMaskTop, zeros(2)),
-        field("nLayerMaskBottom", &R::nLayerMaskBottom, zeros(2)),
-        field("nTPMode", &R::nTPMode, zeros(4 * 16)),
-        field("nTPColorR", &R::nTPColorR, zeros(4 * 16)),
-        field("nTPColorG", &R::nTPColorG, zeros(4 * 16)),
-        field("nTPColorB", &R::nTPColorB, zeros(4 * 16)),
-        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 256)),
-        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(256)),
-        field("nPreviewGroupNum", &R::nPreviewGroupNum, zeros(32)),
-        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
-    };
-    append(f, usbInts<R>());
+    RecordFields<R> f = head<R>(16, 16);
     append(f, {
+                  field("nLayerIndex", &R::nLayerIndex, bytes({0})),
+                  field("nMaskLayerIndex", &R::nMaskLayerIndex, bytes({0})),
+                  field("nInputSource", &R::nInputSource, bytes({0})),
+                  field("nLayerCropWidth", &R::nLayerCropWidth, zeros(2)),
+                  field("nLayerCropHeight", &R::nLayerCropHeight, zeros(2)),
+                  field("nLayerCropX", &R::nLayerCropX, zeros(2)),
+                  field("nLayerCropY", &R::nLayerCropY, zeros(2)),
+                  field("nLayerMaskLeft", &R::nLayerMaskLeft, zeros(2)),
+                  field("nLayerMaskRight", &R::nLayerMaskRight, zeros(2)),
+                  field("nLayerMaskTop", &R::nLayerMaskTop, zeros(2)),
+                  field("nLayerMaskBottom", &R::nLayerMaskBottom, zeros(2)),
+                  field("nPreviewGroupNum", &R::nPreviewGroupNum, zeros(32)),
+                  field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
                   field("nPreviewPort", &R::nPreviewPort, zeros(4 * 16)),
                   field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 18)),
                   field("nDeviceType", &R::nDeviceType, ints({0x628200})),
-              });
-    append(f, network<R>());
-    append(f, {
                   field("nOperationMode", &R::nOperationMode, bytes({0})),
                   field("nOperationParam", &R::nOperationParam, ints({0})),
                   field("nOperationAux", &R::nOperationAux, bytes({0})),
@@ -480,9 +457,6 @@ RecordFields<model_hobrapromekParam> hobrapromekFields()
                   field("nInput3DState", &R::nInput3DState, zeros(16)),
                   field("nIn3DAux2", &R::nIn3DAux2, zeros(16)),
                   field("nOutput3DState", &R::nOutput3DState, zeros(16)),
-              });
-    append(f, outputFormat<R>());
-    append(f, {
                   field("nHdmi20OrSdi12gFormat", &R::nHdmi20OrSdi12gFormat, zeros(4)),
                   field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
                   field("nByPassMode", &R::nByPassMode, zeros(4 * 16)),
@@ -494,6 +468,9 @@ RecordFields<model_hobrapromekParam> hobrapromekFields()
                   field("nDeviceState", &R::nDeviceState, ints({0})),
                   field("nStateAux", &R::nStateAux, zeros(4 * 16)),
               });
+    append(f, usbInts<R>());
+    append(f, network<R>());
+    append(f, outputFormat<R>());
     append(f, screen<R>());
     append(f, {
                   field("stInProperty", &R::stInProperty, zeros(4 * 23 * 16)),
@@ -501,35 +478,22 @@ RecordFields<model_hobrapromekParam> hobrapromekFields()
                   field("st4K60CropInfo", &R::st4K60CropInfo, zeros(4 * 12 * 4)),
                   field("nAuxInput", &R::nAuxInput, auxInputRows(4)),
                   field("stInputParm4K", &R::stInputParm4K, zeros(52 * 4)),
-              });
-    append(f, advancedTiming<R>());
-    append(f, {
-                  field("stOutPort", &R::stOutPort, zeros(20 * 16)),
-                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 16 * 8)),
-                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
-                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16 * 4)),
                   field("stAuxLayer", &R::stAuxLayer, zeros(52 * 2 * 16)),
-                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(16).repeated(18)),
                   field("nSceneTail", &R::nSceneTail, zeros(948)),
                   field("stDskInfo", &R::stDskInfo, zeros(40 * 16)),
                   field("stOsdData", &R::stOsdData, zeros(24 * 17)),
-              });
-    append(f, preview<R>());
-    append(f, {
-                  field("stDe", &R::stDe, zeros(48 * 17)),
-                  field("nDeAux", &R::nDeAux, zeros(16)),
-                  field("nClockAux", &R::nClockAux, zeros(14)),
-                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
-              });
-    append(f, clockMarks<R>(bytes({255, 255, 255, 255, 255, 255, 255, 255, 0, 0})));
-    append(f, {
                   field("nH264InputWorkMode", &R::nH264InputWorkMode, zeros(4 * 16)),
                   field("nH264InputDisplayPic", &R::nH264InputDisplayPic, ints({1}).repeated(16)),
                   field("nFanMode", &R::nFanMode, bytes({0})),
                   field("nFanSpeed", &R::nFanSpeed, ints({0})),
               });
-    addEntries(f, "stScene layers", &R::stScene, {0, 8, 15, 16, 17}, 0, 52 * 16, sceneLayers(16, 0));
-    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 52 * 16, 17, zeroEntry(17));
+    append(f, advancedTiming<R>());
+    append(f, outputPorts<R>(16));
+    append(f, preview<R>());
+    append(f, deAndClock<R>(17));
+    append(f, clockMarks<R>(bytes({255, 255, 255, 255, 255, 255, 255, 255, 0, 0})));
+    // All 18 layer tables hold the layer defaults here.
+    addLayers(f, &R::stAuxLayerTable, &R::stScene, {0, 8, 15, 16, 17}, 16, 18, 16);
     addOsd(f, &R::stOsd, {0, 8, 16});
     return f;
 }
@@ -546,60 +510,42 @@ RecordFields<model_nolbparam> nolbFields()
         field("nBankPlanTableA", &R::nBankPlanTableA, bankPlanTable()),
         field("nPlanAux", &R::nPlanAux, zeros(4 * 42)),
         field("nDeviceType", &R::nDeviceType, ints({0x220000})),
+        field("nOperationMode", &R::nOperationMode, bytes({0})),
+        unset("nOperationParam", &R::nOperationParam),
+        unset("nOperationAux", &R::nOperationAux),
+        field("nIn3DAux", &R::nIn3DAux, zeros(8)),
+        unset("nInput3DState", &R::nInput3DState),
+        field("nIn3DAux2", &R::nIn3DAux2, zeros(4)),
+        field("nOutput3DState", &R::nOutput3DState, zeros(4)),
+        field("nDelayRecall", &R::nDelayRecall, zeros(8)),
+        unset("nDelayPowerOn", &R::nDelayPowerOn),
+        unset("nOutputSwitch", &R::nOutputSwitch),
+        field("nOutFormat", &R::nOutFormat, bytes({0})),
+        field("nOutCustomFormatWidth", &R::nOutCustomFormatWidth, ints({0})),
+        field("nOutCustomFormatHeight", &R::nOutCustomFormatHeight, ints({0})),
+        field("nOutCustomFormatFreq", &R::nOutCustomFormatFreq, ints({0})),
+        unset("stDe", &R::stDe),
+        unset("nBlackForGorsk", &R::nBlackForGorsk),
+        unset("nDeviceState", &R::nDeviceState),
+        field("nStateAux", &R::nStateAux, zeros(4 * 4)),
+        unset("stRotation", &R::stRotation),
+        field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 15)).repeated(4)),
+        unset("st4K60InputProperty", &R::st4K60InputProperty),
+        unset("st4K60CropInfo", &R::st4K60CropInfo),
+        field("nAuxInput", &R::nAuxInput, ints({0, 0, 0, 0, 10, 10, 10, 10}, 20)),
+        field("stInputParm4K", &R::stInputParm4K, zeros(46)),
+        unset("stInputCrop4K", &R::stInputCrop4K),
+        field("stAuxLayer", &R::stAuxLayer, zeros(52 * 4)),
+        field("nCurrSceneIndex", &R::nCurrSceneIndex, ints({0})),
+        unset("nFanMode", &R::nFanMode),
+        unset("nFanSpeed", &R::nFanSpeed),
     };
     append(f, network<R>());
-    append(f, {
-                  field("nOperationMode", &R::nOperationMode, bytes({0})),
-                  unset("nOperationParam", &R::nOperationParam),
-                  unset("nOperationAux", &R::nOperationAux),
-                  field("nIn3DAux", &R::nIn3DAux, zeros(8)),
-                  unset("nInput3DState", &R::nInput3DState),
-                  field("nIn3DAux2", &R::nIn3DAux2, zeros(4)),
-                  field("nOutput3DState", &R::nOutput3DState, zeros(4)),
-                  field("nDelayRecall", &R::nDelayRecall, zeros(8)),
-                  unset("nDelayPowerOn", &R::nDelayPowerOn),
-                  unset("nOutputSwitch", &R::nOutputSwitch),
-                  field("nOutFormat", &R::nOutFormat, bytes({0})),
-                  field("nOutCustomFormatWidth", &R::nOutCustomFormatWidth, ints({0})),
-                  field("nOutCustomFormatHeight", &R::nOutCustomFormatHeight, ints({0})),
-                  field("nOutCustomFormatFreq", &R::nOutCustomFormatFreq, ints({0})),
-                  unset("stDe", &R::stDe),
-                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
-                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
-                  unset("nHotBackupAux2", &R::nHotBackupAux2),
-                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
-                  field("nByPassMode", &R::nByPassMode, zeros(4 * 4)),
-                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
-                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
-                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
-                  unset("nBlackForGorsk", &R::nBlackForGorsk),
-                  unset("nDeviceState", &R::nDeviceState),
-                  field("nStateAux", &R::nStateAux, zeros(4 * 4)),
-              });
+    append(f, hotBackupAndSwitches<R>(4));
     append(f, screen<R>());
-    append(f, {
-                  unset("stRotation", &R::stRotation),
-                  field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 15)).repeated(4)),
-                  unset("st4K60InputProperty", &R::st4K60InputProperty),
-                  unset("st4K60CropInfo", &R::st4K60CropInfo),
-                  field("nAuxInput", &R::nAuxInput, ints({0, 0, 0, 0, 10, 10, 10, 10}, 20)),
-                  field("stInputParm4K", &R::stInputParm4K, zeros(46)),
-                  unset("stInputCrop4K", &R::stInputCrop4K),
-              });
     append(f, advancedTiming<R>());
-    append(f, {
-                  field("stOutPort", &R::stOutPort, zeros(20 * 4)),
-                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 4 * 8)),
-                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
-                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16)),
-                  field("stAuxLayer", &R::stAuxLayer, zeros(52 * 4)),
-                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(4).repeated(16) + zeros(2 * 4 * 52)),
-                  field("nCurrSceneIndex", &R::nCurrSceneIndex, ints({0})),
-                  unset("nFanMode", &R::nFanMode),
-                  unset("nFanSpeed", &R::nFanSpeed),
-              });
-    addEntries(f, "stScene layers", &R::stScene, {0, 2, 15, 16, 17}, 0, 52 * 4, sceneLayers(4, 0));
-    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 52 * 4, 17, zeroEntry(17));
+    append(f, outputPorts<R>(4));
+    addLayers(f, &R::stAuxLayerTable, &R::stScene, {0, 2, 15, 16, 17}, 4, 16, 16);
     return f;
 }
 
@@ -636,11 +582,9 @@ RecordFields<model_fropaparam> fropaFields()
         field("stDskInfo", &R::stDskInfo, zeros(40 * 4)),
         unset("stLayer", &R::stLayer),
         field("stAuxLayer", &R::stAuxLayer, zeros(52 * 4)),
-        field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(4).repeated(5) + zeros(2 * 4 * 52)),
         field("stLayerTail", &R::stLayerTail, zeros(52 * 4)),
     };
-    addEntries(f, "stScene layers", &R::stScene, {0, 3, 4, 5}, 0, 52 * 4, sceneLayers(4, 0, 5));
-    addEntries(f, "stScene bytes", &R::stScene, {0, 4, 5}, 52 * 4, 17, zeroEntry(17));
+    addLayers(f, &R::stAuxLayerTable, &R::stScene, {0, 3, 4, 5}, 4, 5, 5);
     return f;
 }
 
@@ -671,9 +615,7 @@ class TstLayerParams : public QObject
 private slots:
     void plainMembers_data()
     {
-        QTest::addColumn<QStringList>("defaults");
-        QTest::addColumn<QStringList>("reset");
-        QTest::addColumn<QStringList>("copy");
+        QTest::addColumn<QStringList>("faults");
         add<model_ruloparam>("rulo", ruloFields());
         add<model_bosheranparam>("bosheran", bosheranFields());
         add<model_drumecobeParam>("drumecobe", drumecobeFields());
@@ -683,12 +625,8 @@ private slots:
     }
     void plainMembers()
     {
-        QFETCH(QStringList, defaults);
-        QFETCH(QStringList, reset);
-        QFETCH(QStringList, copy);
-        QVERIFY2(defaults.isEmpty(), qPrintable(defaults.join('\n')));
-        QVERIFY2(reset.isEmpty(), qPrintable(reset.join('\n')));
-        QVERIFY2(copy.isEmpty(), qPrintable(copy.join('\n')));
+        QFETCH(QStringList, faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void ruloTexts()
@@ -815,8 +753,7 @@ private slots:
 private:
     template <typename R> void add(const char *name, const RecordFields<R> &fields)
     {
-        QTest::newRow(name) << mismatches(fields, *ready<R>())
-                            << resetFaults<R>(fields, [](R &r) { reset(r); }) << copyFaults(fields);
+        QTest::newRow(name) << recordFaults<R>(fields, *ready<R>(), [](R &r) { reset(r); });
     }
 };
 
