@@ -1,0 +1,515 @@
+#include "model_bosheranparam.h"
+#include "model_drumecobeparam.h"
+#include "model_ruloparam.h"
+#include "recordcheck.h"
+
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+QByteArray bankPlanTable()
+{
+    return zeros(64) + ints({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) + zeros(3 * 64);
+}
+
+QByteArray auxInputRows(int rows)
+{
+    return ints({0, 0, 0, 0, 10, 10, 10, 10}, 20).repeated(rows);
+}
+
+// The eleven USB-playback ints around listUSBText.
+template <typename R> RecordFields<R> usbInts()
+{
+    return {
+        field("nUSBFileToBankA", &R::nUSBFileToBankA, ints({0})),
+        field("nUSBFileToBankC", &R::nUSBFileToBankC, ints({0})),
+        field("nUSBAux", &R::nUSBAux, ints({0})),
+        field("nUSBCurFileIndex", &R::nUSBCurFileIndex, ints({0})),
+        field("nUSBAux2", &R::nUSBAux2, ints({0})),
+        field("nUSBCurPicPlayTotalTime", &R::nUSBCurPicPlayTotalTime, ints({0})),
+        field("nUSBCurPlayTime", &R::nUSBCurPlayTime, ints({0})),
+        field("nUSBCurPlayType", &R::nUSBCurPlayType, ints({0})),
+        field("nUSBPlayMode", &R::nUSBPlayMode, ints({1})),
+        field("nUSBPlayState", &R::nUSBPlayState, ints({0})),
+        field("nUSBFileToBankB", &R::nUSBFileToBankB, ints({0})),
+    };
+}
+
+// DHCP switch and the three addresses.
+template <typename R> RecordFields<R> network()
+{
+    return {
+        field("nDHCPSwitch", &R::nDHCPSwitch, ints({0})),
+        field("nIP", &R::nIP, zeros(16)),
+        field("nMaskIP", &R::nMaskIP, zeros(16)),
+        field("nGateWayIP", &R::nGateWayIP, zeros(16)),
+    };
+}
+
+// The eleven advanced output-timing ints.
+template <typename R> RecordFields<R> advancedTiming()
+{
+    return {
+        field("nAdvancedTimingOutHTotal", &R::nAdvancedTimingOutHTotal, ints({0})),
+        field("nAdvancedTimingOutVTotal", &R::nAdvancedTimingOutVTotal, ints({0})),
+        field("nAdvancedTimingOutHSize", &R::nAdvancedTimingOutHSize, ints({0})),
+        field("nAdvancedTimingOutVSize", &R::nAdvancedTimingOutVSize, ints({0})),
+        field("nAdvancedTimingOutHPos", &R::nAdvancedTimingOutHPos, ints({0})),
+        field("nAdvancedTimingOutVPos", &R::nAdvancedTimingOutVPos, ints({0})),
+        field("nAdvancedTimingOutPolarity", &R::nAdvancedTimingOutPolarity, zeros(8)),
+        field("nAdvancedTimingOutSyncWidth", &R::nAdvancedTimingOutSyncWidth, zeros(8)),
+        field("nAdvancedTimingOutColorSpace", &R::nAdvancedTimingOutColorSpace, ints({0})),
+    };
+}
+
+// Logo mode to custom output format as the Mesk-shaped records hold them.
+template <typename R> RecordFields<R> outputFormat()
+{
+    return {
+        field("nLogoDisplayMode", &R::nLogoDisplayMode, ints({0})),
+        field("nDelayRecall", &R::nDelayRecall, zeros(8)),
+        field("nDelayPowerOn", &R::nDelayPowerOn, ints({0})),
+        unset("nOutputSwitch", &R::nOutputSwitch),
+        field("nOutFormat", &R::nOutFormat, bytes({0})),
+        field("nOutAux", &R::nOutAux, bytes({0})),
+        field("nOutGenlockFormat", &R::nOutGenlockFormat, bytes({0})),
+        field("nGenlockInputSource", &R::nGenlockInputSource, bytes({0})),
+        field("nOutCustomFormatWidth", &R::nOutCustomFormatWidth, ints({0})),
+        field("nOutCustomFormatHeight", &R::nOutCustomFormatHeight, ints({0})),
+        field("nOutCustomFormatFreq", &R::nOutCustomFormatFreq, ints({0})),
+    };
+}
+
+// Screen size to output brightness (nStateAux2 .. nOutPutBrightness).
+template <typename R> RecordFields<R> screen()
+{
+    return {
+        field("nStateAux2", &R::nStateAux2, bytes({0})),
+        field("nScreenWidth", &R::nScreenWidth, ints({1920})),
+        field("nScreenHeight", &R::nScreenHeight, ints({1080})),
+        field("nAutoSaveTime", &R::nAutoSaveTime, ints({0})),
+        field("nOutPutBrightness", &R::nOutPutBrightness, ints({128})),
+    };
+}
+
+// Preview switch, colour and position.
+template <typename R> RecordFields<R> preview()
+{
+    return {
+        field("nPreviewSwitch", &R::nPreviewSwitch, ints({0})),
+        field("nPreviewColor", &R::nPreviewColor, zeros(12)),
+        field("nPreviewX", &R::nPreviewX, ints({0})),
+        field("nPreviewY", &R::nPreviewY, ints({0})),
+    };
+}
+
+// nClockAux2 .. nClockAux4 of the Rulo-shaped records.
+template <typename R> RecordFields<R> clockMarks(const QByteArray &mark)
+{
+    return {
+        unset("nClockAux2", &R::nClockAux2),
+        field("nClockMark", &R::nClockMark, mark),
+        unset("nClockAux3", &R::nClockAux3),
+        field("nClockMark2", &R::nClockMark2, ints({-1})),
+        unset("nClockAux4", &R::nClockAux4),
+    };
+}
+
+template <typename R> void append(RecordFields<R> &to, const RecordFields<R> &from)
+{
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+// Bank play and USB playback as the Rulo and Bosheran records hold them.
+template <typename R> RecordFields<R> bankPlayAndUsb()
+{
+    RecordFields<R> f = {
+        field("nBankPlayYear", &R::nBankPlayYear, ints({0})),
+        field("nBankPlayMonth", &R::nBankPlayMonth, ints({0})),
+        field("nBankPlayDay", &R::nBankPlayDay, ints({0})),
+        field("nBankPlayWeek", &R::nBankPlayWeek, ints({0})),
+        field("nBankPlayHour", &R::nBankPlayHour, ints({0})),
+        field("nBankPlayMinute", &R::nBankPlayMinute, ints({0})),
+        field("nBankPlaySecond", &R::nBankPlaySecond, ints({0})),
+        field("nBankPlayClockSwitch", &R::nBankPlayClockSwitch, bytes({0})),
+        field("nBankPlayLoopTiming", &R::nBankPlayLoopTiming, zeros(144)),
+        field("nBankPlanTableA", &R::nBankPlanTableA, bankPlanTable()),
+        field("nBankPlayClockLoopSwitch", &R::nBankPlayClockLoopSwitch, bytes({0})),
+        field("nBankPlanTableC", &R::nBankPlanTableC, bankPlanTable()),
+        field("nBankPlayLoopTimes", &R::nBankPlayLoopTimes, zeros(128)),
+    };
+    append(f, usbInts<R>());
+    return f;
+}
+
+// Scene i of a record with `layers` layers of `extraInts` further ints: scenes below
+// `defaultScenes` hold the layer defaults, the others 0.
+std::function<QByteArray(int)> sceneLayers(int layers, int extraInts, int defaultScenes = 16)
+{
+    return [=](int s) { return s < defaultScenes ? layerRun(layers, extraInts) : zeros(4 * (13 + extraInts) * layers); };
+}
+
+std::function<QByteArray(int)> zeroEntry(int size)
+{
+    return [size](int) { return zeros(size); };
+}
+
+// OsdInfo: nOsdSwitch, three padding bytes, then 72 bytes of values.
+static_assert(sizeof(OsdInfo) == 76, "OSD entry layout");
+
+template <typename R, std::size_t N>
+void addOsd(RecordFields<R> &f, OsdInfo (R::*osd)[N], std::initializer_list<int> entries)
+{
+    addEntries(f, "stOsd switch", osd, entries, 0, 1, zeroEntry(1));
+    addEntries(f, "stOsd values", osd, entries, 4, 72, zeroEntry(72));
+}
+
+RecordFields<model_ruloparam> ruloFields()
+{
+    using R = model_ruloparam;
+    RecordFields<R> f = {
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nTPMode", &R::nTPMode, zeros(4 * 8)),
+        field("nTPColorR", &R::nTPColorR, zeros(4 * 8)),
+        field("nTPColorG", &R::nTPColorG, zeros(4 * 8)),
+        field("nTPColorB", &R::nTPColorB, zeros(4 * 8)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 256)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(256)),
+        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
+    };
+    append(f, bankPlayAndUsb<R>());
+    append(f, {
+                  field("nPreviewPort", &R::nPreviewPort, zeros(4 * 8)),
+                  field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 17)),
+                  field("nSaveMergeIndex", &R::nSaveMergeIndex, ints({0})),
+                  field("nDeviceType", &R::nDeviceType, ints({0x3200})),
+              });
+    append(f, network<R>());
+    append(f, {
+                  field("nOperationMode", &R::nOperationMode, bytes({0})),
+                  unset("nOperationParam", &R::nOperationParam),
+                  unset("nOperationAux", &R::nOperationAux),
+                  field("nIn3DAux", &R::nIn3DAux, zeros(32)),
+                  field("nInput3DState", &R::nInput3DState, zeros(16)),
+                  unset("nIn3DAux2", &R::nIn3DAux2),
+                  field("nOut3DAux", &R::nOut3DAux, bytes({0})),
+                  unset("nOut3DAux2", &R::nOut3DAux2),
+                  field("nOutput3DState", &R::nOutput3DState, zeros(8)),
+              });
+    append(f, outputFormat<R>());
+    append(f, {
+                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
+                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
+                  unset("nHotBackupAux2", &R::nHotBackupAux2),
+                  unset("nHotBackupAux3", &R::nHotBackupAux3),
+                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+                  field("nByPassMode", &R::nByPassMode, zeros(4 * 16)),
+                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+                  unset("nBlackAux", &R::nBlackAux),
+                  field("nBlackForGorsk", &R::nBlackForGorsk, zeros(2)),
+                  unset("nDeviceState", &R::nDeviceState),
+                  field("nStateAux", &R::nStateAux, zeros(4 * 16)),
+              });
+    append(f, screen<R>());
+    append(f, {
+                  field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 21)).repeated(16)),
+                  unset("st4K60InputProperty", &R::st4K60InputProperty),
+                  unset("st4K60CropInfo", &R::st4K60CropInfo),
+                  field("nAuxInput", &R::nAuxInput, auxInputRows(4)),
+                  field("stInputParm4K", &R::stInputParm4K, zeros(52 * 4)),
+              });
+    append(f, advancedTiming<R>());
+    append(f, {
+                  field("stOutPort", &R::stOutPort, zeros(20 * 8)),
+                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 64)),
+                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 32)),
+                  field("stAuxLayer", &R::stAuxLayer, zeros(56 * 16)),
+                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(16, 1).repeated(16) + zeros(2 * 16 * 56)),
+                  field("stDskInfo", &R::stDskInfo, zeros(40 * 16)),
+                  field("stOsdData", &R::stOsdData, zeros(24 * 9)),
+              });
+    append(f, preview<R>());
+    append(f, {
+                  field("stDe", &R::stDe, zeros(48 * 9)),
+                  field("nDeAux", &R::nDeAux, zeros(16)),
+                  field("nClockAux", &R::nClockAux, zeros(14)),
+                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
+              });
+    append(f, clockMarks<R>(QByteArray(10, char(255))));
+    append(f, {
+                  field("nH264InputWorkMode", &R::nH264InputWorkMode, zeros(4 * 16)),
+                  field("nH264InputDisplayPic", &R::nH264InputDisplayPic, ints({1}).repeated(16)),
+                  unset("nFanMode", &R::nFanMode),
+                  unset("nFanSpeed", &R::nFanSpeed),
+                  field("nFanAux", &R::nFanAux, bytes({0})),
+                  field("nFanAux2", &R::nFanAux2, zeros(8)),
+                  field("stVgaAuto", &R::stVgaAuto, zeros(10 * 16)),
+              });
+    addEntries(f, "stScene layers", &R::stScene, {0, 7, 15, 16, 17}, 0, 56 * 16, sceneLayers(16, 1));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 56 * 16, 18, zeroEntry(18));
+    addOsd(f, &R::stOsd, {0, 4, 8});
+    return f;
+}
+
+RecordFields<model_bosheranparam> bosheranFields()
+{
+    using R = model_bosheranparam;
+    // Second of five groups of four ints (each followed by two spare ints) holds 10.
+    const QByteArray auxRow = ints({0, 0, 0, 0, 0, 0, 10, 10, 10, 10}, 30);
+    // Layers 0-3 of a scene with their defaults, layer slots 4 and 5 empty.
+    const QByteArray usedLayers = layerRun(4, 3) + zeros(2 * 64);
+    RecordFields<R> f = {
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nTPMode", &R::nTPMode, zeros(4 * 4)),
+        field("nTPColorR", &R::nTPColorR, zeros(4 * 4)),
+        field("nTPColorG", &R::nTPColorG, zeros(4 * 4)),
+        field("nTPColorB", &R::nTPColorB, zeros(4 * 4)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 64)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(64)),
+        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
+    };
+    append(f, bankPlayAndUsb<R>());
+    append(f, {
+                  field("nPreviewPort", &R::nPreviewPort, zeros(4 * 4)),
+                  field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 25)),
+                  field("nSaveMergeIndex", &R::nSaveMergeIndex, ints({0})),
+                  field("nDeviceType", &R::nDeviceType, ints({0x3200})),
+              });
+    append(f, network<R>());
+    append(f, {
+                  field("nOperationMode", &R::nOperationMode, bytes({0})),
+                  unset("nOperationParam", &R::nOperationParam),
+                  unset("nOperationAux", &R::nOperationAux),
+                  field("nIn3DAux", &R::nIn3DAux, zeros(12)),
+                  field("nInput3DState", &R::nInput3DState, zeros(6)),
+                  field("nIn3DAux2", &R::nIn3DAux2, zeros(7)),
+                  field("nOutput3DState", &R::nOutput3DState, zeros(4)),
+              });
+    append(f, outputFormat<R>());
+    append(f, {
+                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
+                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
+                  unset("nHotBackupAux2", &R::nHotBackupAux2),
+                  unset("nHotBackupAux3", &R::nHotBackupAux3),
+                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+                  field("nByPassMode", &R::nByPassMode, zeros(4 * 6)),
+                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+                  field("nBlackForGorsk", &R::nBlackForGorsk, zeros(2)),
+                  unset("nDeviceState", &R::nDeviceState),
+                  field("nStateAux", &R::nStateAux, zeros(4 * 6)),
+              });
+    append(f, screen<R>());
+    append(f, {
+                  field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 15)).repeated(6)),
+                  unset("st4K60InputProperty", &R::st4K60InputProperty),
+                  unset("st4K60CropInfo", &R::st4K60CropInfo),
+                  field("nAuxInput", &R::nAuxInput, auxRow.repeated(2)),
+                  unset("nAuxInput2", &R::nAuxInput2),
+                  field("stInputParm4K", &R::stInputParm4K, zeros(46 * 2)),
+              });
+    append(f, advancedTiming<R>());
+    append(f, {
+                  field("stOutPort", &R::stOutPort, zeros(20 * 4)),
+                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 32)),
+                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16)),
+                  field("stAuxLayer", &R::stAuxLayer, zeros(64 * 4)),
+                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(4, 3).repeated(16) + zeros(2 * 4 * 64)),
+                  field("stDskInfo", &R::stDskInfo, zeros(40 * 6)),
+                  field("stOsdData", &R::stOsdData, zeros(24 * 5)),
+              });
+    append(f, preview<R>());
+    append(f, {
+                  field("stDe", &R::stDe, zeros(48 * 5)),
+                  field("nDeAux", &R::nDeAux, zeros(16)),
+                  field("nClockAux", &R::nClockAux, zeros(14)),
+                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
+              });
+    append(f, clockMarks<R>(QByteArray(10, char(255))));
+    append(f, {
+                  field("nEdidGetInput", &R::nEdidGetInput, bytes({0})),
+                  field("nEdidSetInput", &R::nEdidSetInput, bytes({2})),
+                  field("nEdidSource", &R::nEdidSource, zeros(2)),
+                  unset("nUSBPlayAux", &R::nUSBPlayAux),
+                  unset("nUSBPlayIndex", &R::nUSBPlayIndex),
+                  unset("nUSBPlayFile", &R::nUSBPlayFile),
+                  unset("nUSBPlayStateValue", &R::nUSBPlayStateValue),
+                  unset("nUSBPort", &R::nUSBPort),
+                  unset("nUSBPlayTypeValue", &R::nUSBPlayTypeValue),
+                  unset("nUSBPlayOrder", &R::nUSBPlayOrder),
+                  unset("nH264InputWorkMode", &R::nH264InputWorkMode),
+              });
+    addEntries(f, "stScene layers", &R::stScene, {0, 7, 15, 16, 17}, 0, 64 * 6,
+               [&](int s) { return s < 16 ? usedLayers : zeros(64 * 6); });
+    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 64 * 6, 18, zeroEntry(18));
+    addOsd(f, &R::stOsd, {0, 2, 4});
+    return f;
+}
+RecordFields<model_drumecobeParam> drumecobeFields()
+{
+    using R = model_drumecobeParam;
+    RecordFields<R> f = {
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nTPMode", &R::nTPMode, zeros(4 * 32)),
+        field("nTPColorR", &R::nTPColorR, zeros(4 * 32)),
+        field("nTPColorG", &R::nTPColorG, zeros(4 * 32)),
+        field("nTPColorB", &R::nTPColorB, zeros(4 * 32)),
+        field("nSDILevel", &R::nSDILevel, zeros(32)),
+        field("n380InputTestPattern", &R::n380InputTestPattern, zeros(4 * 32)),
+        field("n380OutputTestPattern", &R::n380OutputTestPattern, zeros(4 * 32)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 16 * 32)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(16 * 32)),
+        unset("stAuxLayerTable", &R::stAuxLayerTable),
+        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
+        field("nBankPlayYear", &R::nBankPlayYear, ints({0})),
+        field("nBankPlayMonth", &R::nBankPlayMonth, ints({0})),
+        field("nBankPlayDay", &R::nBankPlayDay, ints({0})),
+        field("nBankPlayWeek", &R::nBankPlayWeek, ints({0})),
+        field("nBankPlayHour", &R::nBankPlayHour, ints({0})),
+        field("nBankPlayMinute", &R::nBankPlayMinute, ints({0})),
+        field("nBankPlaySecond", &R::nBankPlaySecond, ints({0})),
+        field("nBankPlayClockSwitch", &R::nBankPlayClockSwitch, bytes({0})),
+        field("nBankPlayLoopTiming", &R::nBankPlayLoopTiming, zeros(144)),
+        field("nBankPlanTableA", &R::nBankPlanTableA, bankPlanTable()),
+        field("nBankPlanTableB", &R::nBankPlanTableB, zeros(4 * 6 * 16)),
+        field("nDevicePowerLoopTiming", &R::nDevicePowerLoopTiming, zeros(144)),
+        field("nDevicePowerLoopSwitch", &R::nDevicePowerLoopSwitch, bytes({0})),
+        unset("nFanMode", &R::nFanMode),
+        unset("nFanSpeed", &R::nFanSpeed),
+        field("nBankPlayClockLoopSwitch", &R::nBankPlayClockLoopSwitch, bytes({0})),
+        field("nBankPlanTableC", &R::nBankPlanTableC, bankPlanTable()),
+        field("nBankPlayLoopTimes", &R::nBankPlayLoopTimes, zeros(128)),
+    };
+    append(f, usbInts<R>());
+    append(f, {
+                  field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 18)),
+                  field("nDeviceType", &R::nDeviceType, ints({0x240000})),
+              });
+    append(f, network<R>());
+    append(f, {
+                  field("nOperationMode", &R::nOperationMode, bytes({0})),
+                  unset("nOperationAux", &R::nOperationAux),
+                  field("nOperationAux2", &R::nOperationAux2, zeros(104)),
+              });
+    append(f, outputFormat<R>());
+    append(f, {
+                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
+                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
+                  unset("nHotBackupAux2", &R::nHotBackupAux2),
+                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+                  field("nByPassMode", &R::nByPassMode, zeros(4 * 32)),
+                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+                  unset("nDeviceState", &R::nDeviceState),
+                  field("nStateAux", &R::nStateAux, zeros(4 * 32)),
+              });
+    append(f, screen<R>());
+    append(f, {
+                  field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 12)).repeated(32)),
+                  field("stVgaAuto", &R::stVgaAuto, zeros(10 * 32)),
+                  field("nAuxInput", &R::nAuxInput, auxInputRows(8)),
+                  field("stOutPort", &R::stOutPort, zeros(20 * 32)),
+                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 32 * 8)),
+                  field("nOutputProperty", &R::nOutputProperty, zeros(4 * 32 * 8)),
+                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 32 * 4)),
+                  field("stDskInfo", &R::stDskInfo, zeros(40 * 32)),
+                  field("stOsdData", &R::stOsdData, zeros(24 * 33)),
+                  field("stDe", &R::stDe, zeros(48 * 33)),
+                  field("nDeAux", &R::nDeAux, zeros(16)),
+                  field("nH264InputWorkMode", &R::nH264InputWorkMode, zeros(4 * 32)),
+                  field("nH264InputDisplayPic", &R::nH264InputDisplayPic, ints({1}).repeated(32)),
+                  field("nClockAux", &R::nClockAux, zeros(14)),
+                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
+                  unset("nClockAux2", &R::nClockAux2),
+              });
+    addEntries(f, "stScene layers", &R::stScene, {0, 9, 15, 16, 17}, 0, 56 * 32, sceneLayers(32, 1));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 56 * 32, 18, zeroEntry(18));
+    addOsd(f, &R::stOsd, {0, 16, 32});
+    return f;
+}
+
+template <typename R> void reset(R &r)
+{
+    r.initParam();
+}
+
+} // namespace
+
+class TstLayerParams : public QObject
+{
+    Q_OBJECT
+private slots:
+    void plainMembers_data()
+    {
+        QTest::addColumn<QStringList>("defaults");
+        QTest::addColumn<QStringList>("reset");
+        QTest::addColumn<QStringList>("copy");
+        add<model_ruloparam>("rulo", ruloFields());
+        add<model_bosheranparam>("bosheran", bosheranFields());
+        add<model_drumecobeParam>("drumecobe", drumecobeFields());
+    }
+    void plainMembers()
+    {
+        QFETCH(QStringList, defaults);
+        QFETCH(QStringList, reset);
+        QFETCH(QStringList, copy);
+        QVERIFY2(defaults.isEmpty(), qPrintable(defaults.join('\n')));
+        QVERIFY2(reset.isEmpty(), qPrintable(reset.join('\n')));
+        QVERIFY2(copy.isEmpty(), qPrintable(copy.join('\n')));
+    }
+
+    void ruloTexts()
+    {
+        auto r = std::make_unique<model_ruloparam>();
+        QVERIFY(r->listUSBText.isEmpty() && r->strText0.isEmpty() && r->strText5.isEmpty());
+        QVERIFY(r->listText[0].isEmpty() && r->listText[1].isEmpty() && r->strText[9].isEmpty());
+        QVERIFY(!r->strHotBackupText.isNull() && r->strHotBackupText.isEmpty());
+        for (int i : {0, 5})
+            QVERIFY(!r->strH264InputIp[i].isNull() && r->strH264InputIp[i].isEmpty());
+        for (int i : {0, 8, 15})
+            QCOMPARE(r->listH264InputRtsp[i], QStringList(QVector<QString>(8, QString("")).toList()));
+
+        r->listUSBText << "a";
+        r->listText[1] << "b";
+        r->strText[9] = "c";
+        r->strHotBackupText = "d";
+        r->strH264InputIp[5] = "10.0.0.1";
+        r->listH264InputRtsp[15] = QStringList{"rtsp"};
+        r->listHotBackupItem << HotBackupItem{1, {2, 3, 4, 5}};
+        r->listHotBackupGroup << 6;
+        r->listWebAddress[1] << "www";
+        r->listWebAddress2[0] << "80";
+        const auto copy = std::make_unique<model_ruloparam>(*r);
+        r->initParam();
+        QVERIFY(r->listUSBText.isEmpty() && r->listText[1].isEmpty() && r->strText[9].isEmpty());
+        QCOMPARE(r->strHotBackupText, QString(""));
+        QCOMPARE(r->strH264InputIp[5], QString(""));
+        QCOMPARE(r->listH264InputRtsp[15].size(), 8);
+        QCOMPARE(r->listHotBackupItem.size(), 1);
+        QCOMPARE(r->listHotBackupItem[0].nValue[3], 5);
+        QCOMPARE(r->listHotBackupGroup, QList<int>{6});
+        QCOMPARE(r->listWebAddress[1], QStringList{"www"});
+        QCOMPARE(r->listWebAddress2[0], QStringList{"80"});
+        QCOMPARE(copy->strText[9], QString("c"));
+        QCOMPARE(copy->listH264InputRtsp[15], QStringList{"rtsp"});
+    }
+
+private:
+    template <typename R> void add(const char *name, const RecordFields<R> &fields)
+    {
+        auto fresh = std::make_unique<R>();
+        QTest::newRow(name) << mismatches(fields, *fresh) << resetFaults<R>(fields, reset<R>) << copyFaults(fields);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLayerParams)
+#include "tst_layerparams.moc"
