@@ -19,7 +19,7 @@ struct SenderTraits;
 // search is `searchDeivce(P)`. A command set derives from it and instantiates it in its own
 // source unit, beside its SenderTraits.
 template <class P>
-class SenderFamily
+class CMDFORGE_EXPORT SenderFamily
 {
 public:
     void f_SendCmd(int timeout, int cmd, int dat1, int dat2, int dat3, int dat4, uchar *buf, int len);
