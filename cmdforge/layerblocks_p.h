@@ -5,6 +5,7 @@
 // the shared block writer. Each builder returns the whole block, its 8-bit sum last, or an
 // empty array when the block cannot be built; an empty block is never queued.
 
+#include "toolbin.h"
 #include "wireproto/blockwriter.h"
 
 #include <QByteArray>
@@ -111,6 +112,25 @@ void layerSlot(BlockWriter &w, const L &l)
 {
     layerWindows(w, l);
     w.u8(l.nAlpha).u8(l.nOrder);
+}
+
+// The 4K input block (28 bytes): four bytes, ten LE16 values, then the three middle bytes
+// through the high-byte helper, so they always go as 0.
+template <class E>
+QByteArray inputParm4k(const E &e)
+{
+    return exact(28, [&](BlockWriter &w) {
+        lowBytes(w, e.nParmByte, 4);
+        words(w, e.nParmWord, 10);
+        for (int i = 4; i < 7; ++i)
+            w.u8(Toolbin::getHighByte(e.nParmByte[i]));
+    });
+}
+
+// The 4K EDID block (8 bytes).
+inline QByteArray edidParm4k(int width, int height, int rate, bool flag)
+{
+    return exact(8, [&](BlockWriter &w) { w.u16le(width).u16le(height).u16le(rate).u8(flag ? 1 : 0); });
 }
 
 // The OSD window block (28 bytes).

@@ -32,13 +32,33 @@ int portByte(const P &p, int port)
     return port == allPorts(p) ? 0xFF : port;
 }
 
+template <class P, class C>
+auto *entry(C &c, int i)
+{
+    return has(c, i) ? &c[i] : nullptr;
+}
+
 // Elements the blocks read, or null outside their lists. The stores are reached through
 // their writable access, as every reader of them does.
+template <class P, class = void>
+struct HasSceneStore : std::false_type
+{
+};
+template <class P>
+struct HasSceneStore<P, std::void_t<decltype(&P::pSceneStore)>> : std::true_type
+{
+};
+
+// The scene list: a shared store in the large models, an array in the record in the others.
 template <class P>
 auto *scene(P &p, int s)
 {
-    using Scene = std::remove_reference_t<decltype((*p.pSceneStore)[0])>;
-    return p.pSceneStore && has(*p.pSceneStore, s) ? &(*p.pSceneStore)[s] : static_cast<Scene *>(nullptr);
+    if constexpr (HasSceneStore<P>::value) {
+        using Scene = std::remove_reference_t<decltype((*p.pSceneStore)[0])>;
+        return p.pSceneStore && has(*p.pSceneStore, s) ? &(*p.pSceneStore)[s] : static_cast<Scene *>(nullptr);
+    } else {
+        return entry<P>(p.stScene, s);
+    }
 }
 
 template <class P>
@@ -56,12 +76,6 @@ auto *rotation(P &p, int s, int port)
     if (!p.pRotationStore || !has(*p.pRotationStore, s) || !has((*p.pRotationStore)[s], port))
         return static_cast<Entry *>(nullptr);
     return &(*p.pRotationStore)[s][port];
-}
-
-template <class P, class C>
-auto *entry(C &c, int i)
-{
-    return has(c, i) ? &c[i] : nullptr;
 }
 
 // The 62-byte slot of the rotation scene block: rotation, projection and size of entry T,
@@ -410,7 +424,8 @@ LSC::setOSD(int window, int mode, P p)
 LSC::setOSDData(int index, int mode, P p)
 {
     if (mode == 0 && has(p.stOsdData, index)) {
-        qDebug().noquote() << QString::fromLatin1(Traits<P>::osdDataDebugLabel) + QString::number(osdBitmapBytes(p.stOsdData[index]));
+        if (Traits<P>::osdDataDebugLabel)
+            qDebug().noquote() << QString::fromLatin1(Traits<P>::osdDataDebugLabel) + QString::number(osdBitmapBytes(p.stOsdData[index]));
         blk(p, 0x10, index, osdData(p.stOsdData[index]));
     } else if (mode == 1) {
         blk(p, 0x10, 0xFF, osdData(p.stOsdData[allPorts(p)]));
@@ -423,17 +438,10 @@ LSC::setLcdBorderSetting(P p) { blk(p, 0x16, 0, exact(8 * count(p.nLcdBorderSett
 LSC::setSceneLayerLocked(int s, P p) { if (has(p.nSceneLayerLocked, s)) blkT(240000, 0x17, s, exact(count(p.nSceneLayerLocked[s]) + 1, [&](BlockWriter &w) { lowBytes(w, p.nSceneLayerLocked[s], count(p.nSceneLayerLocked[s])); })); }
 LSC::setInputParm_4k(P p, int input)
 {
-    // The three middle bytes go through the high-byte helper, so they always go as 0.
     if (input >= 0 && input < Traits<P>::inputParm4kInputs && has(p.stInputParm4K, input))
-        blkT(240000, 0x18, input, exact(28, [&](BlockWriter &w) {
-                 const auto &e = p.stInputParm4K[input];
-                 lowBytes(w, e.nParmByte, 4);
-                 words(w, e.nParmWord, 10);
-                 for (int i = 4; i < 7; ++i)
-                     w.u8(Toolbin::getHighByte(e.nParmByte[i]));
-             }));
+        blkT(240000, 0x18, input, inputParm4k(p.stInputParm4K[input]));
 }
-LSC::setEDIDParm_4k(P p, int port, int width, int height, int rate, bool flag) { Q_UNUSED(p); if (port >= 0 && port < Traits<P>::edid4kPorts) blkT(240000, 0x19, port, exact(8, [&](BlockWriter &w) { w.u16le(width).u16le(height).u16le(rate).u8(flag ? 1 : 0); })); }
+LSC::setEDIDParm_4k(P p, int port, int width, int height, int rate, bool flag) { Q_UNUSED(p); if (port >= 0 && port < Traits<P>::edid4kPorts) blkT(240000, 0x19, port, edidParm4k(width, height, rate, flag)); }
 LSC::setSceneLayerGroupNum(int s, P p) { if (has(p.nSceneLayerGroupNum, s)) blk(p, 0x1A, s, exact(count(p.nSceneLayerGroupNum[s]) + 1, [&](BlockWriter &w) { lowBytes(w, p.nSceneLayerGroupNum[s], count(p.nSceneLayerGroupNum[s])); })); }
 LSC::setPreviewHip(P p, QByteArray data) { blk(p, 0x20, 0, upTo(kPreviewHipLimit, [&](BlockWriter &w) { w.bytes(data); })); }
 LSC::setPreviewHCodeResolute(P p, QByteArray data) { blk(p, 0x20, 1, upTo(kPreviewHipLimit, [&](BlockWriter &w) { w.bytes(data); })); }
