@@ -67,8 +67,8 @@ extern const auto kMeskSharedCommands = std::make_tuple(
     &dal_mesk::setAdvancedTimingOutVPos, &dal_mesk::getAdvancedTimingOutVPos, &dal_mesk::setAdvancedTimingOutPolarity,
     &dal_mesk::getAdvancedTimingOutPolarity, &dal_mesk::setAdvancedTimingOutSyncWidth, &dal_mesk::getAdvancedTimingOutSyncWidth,
     &dal_mesk::setAdvancedTimingOutColorSpace, &dal_mesk::getAdvancedTimingOutColorSpace, &dal_mesk::setTwoSpliteMode,
-    &dal_mesk::getTwoSpliteMode, &dal_mesk::setOutAlphaTime, &dal_mesk::getOutAlphaTime, &dal_mesk::setOutPutBrightness,
-    &dal_mesk::getOutPutBrightness, &dal_mesk::setOutput3DState, &dal_mesk::getOutput3DState, &dal_mesk::setByPassMode,
+    &dal_mesk::getTwoSpliteMode, &dal_mesk::setOutAlphaTime, &dal_mesk::getOutAlphaTime,
+    &dal_mesk::setOutput3DState, &dal_mesk::getOutput3DState, &dal_mesk::setByPassMode,
     &dal_mesk::getByPassMode, &dal_mesk::setInput3DState, &dal_mesk::getInput3DState, &dal_mesk::setInputPortVGAAuto,
     &dal_mesk::getUSBFileCount, &dal_mesk::getUSBFileName, &dal_mesk::setUSBCurFileIndex, &dal_mesk::getUSBCurFileIndex,
     &dal_mesk::getUSBCurMovieTotalTime, &dal_mesk::setUSBCurPicPlayTotalTime, &dal_mesk::getUSBCurPicPlayTotalTime,
@@ -104,6 +104,9 @@ dal_mesk::~dal_mesk() = default;
 
 void dal_mesk::setOutPortMatrixInfo(int out, int source, model_meskparam p) { cmd(p, 0x70, 0x10, out, source); }
 void dal_mesk::getOutPortMatrixInfo(model_meskparam p) { cmd(p, 0xF1, 0x3D); }
+// The port number goes as it is: no number stands for all ports here.
+void dal_mesk::setOutPutBrightness(int out, model_meskparam p) { cmd(p, 0x76, 0x20, out, p.nOutPutBrightness); }
+void dal_mesk::getOutPutBrightness(int out, model_meskparam p) { cmd(p, 0x76, 0x21, out); }
 void dal_mesk::setSDILevel(model_meskparam p, int out) { if (has(p.nSDILevel, out)) cmd(p, 0x76, 0x24, out, p.nSDILevel[out]); }
 void dal_mesk::getSDILevel(model_meskparam p, int out) { cmd(p, 0x76, 0x25, out); }
 void dal_mesk::doTake(int value, model_meskparam p) { qDebug() << "Take Value=" << value; cmd(p, 0x78, 0x00, value); }

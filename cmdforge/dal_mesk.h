@@ -62,7 +62,7 @@ public:
         Base::getAdvancedTimingOutSyncWidth, Base::setAdvancedTimingOutColorSpace,
         Base::getAdvancedTimingOutColorSpace, Base::setTwoSpliteMode, Base::getTwoSpliteMode;
     // Output (0x76), input and USB player (0x77)
-    using Base::setOutAlphaTime, Base::getOutAlphaTime, Base::setOutPutBrightness, Base::getOutPutBrightness,
+    using Base::setOutAlphaTime, Base::getOutAlphaTime,
         Base::setOutput3DState, Base::getOutput3DState, Base::setByPassMode, Base::getByPassMode,
         Base::setInput3DState, Base::getInput3DState, Base::setInputPortVGAAuto, Base::getUSBFileCount,
         Base::getUSBFileName, Base::setUSBCurFileIndex, Base::getUSBCurFileIndex, Base::getUSBCurMovieTotalTime,
@@ -101,6 +101,8 @@ public:
     // Commands of this model
     void setOutPortMatrixInfo(int out, int source, model_meskparam p);
     void getOutPortMatrixInfo(model_meskparam p);
+    void setOutPutBrightness(int out, model_meskparam p);
+    void getOutPutBrightness(int out, model_meskparam p);
     void setSDILevel(model_meskparam p, int out);
     void getSDILevel(model_meskparam p, int out);
     void doTake(int value, model_meskparam p);

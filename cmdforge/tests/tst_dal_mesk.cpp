@@ -100,7 +100,8 @@ private slots:
         // the model's own single commands
         row("setOutPortMatrixInfo", [](S &s, P &p) { s.setOutPortMatrixInfo(3, 0x109, p); }, {"70 10 03 09 00 t1234"});
         row("getOutPortMatrixInfo", [](S &s, P &p) { s.getOutPortMatrixInfo(p); }, {"f1 3d 00 00 00 t1234"});
-        row("setOutPutBrightness, all ports", [](S &s, P &p) { s.setOutPutBrightness(16, p); }, {"76 20 ff 7f 00 t1234"});
+        row("setOutPutBrightness, port 16 as it is", [](S &s, P &p) { s.setOutPutBrightness(16, p); }, {"76 20 10 7f 00 t1234"});
+        row("getOutPutBrightness", [](S &s, P &p) { s.getOutPutBrightness(3, p); }, {"76 21 03 00 00 t1234"});
         row("setOutPutBrightness, port 3", [](S &s, P &p) { s.setOutPutBrightness(3, p); }, {"76 20 03 7f 00 t1234"});
         row("setOutput3DState, port 15", [](S &s, P &p) { s.setOutput3DState(p, 15); }, {"76 22 0f 3f 00 t1234"});
         row("setOutput3DState, port 16", [](S &s, P &p) { s.setOutput3DState(p, 16); }, {});
