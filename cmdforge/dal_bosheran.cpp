@@ -127,7 +127,7 @@ void dal_bosheran::seth264defaultindex(model_bosheranparam p, int index) { cmd(p
 void dal_bosheran::getDefaultH264Ip(model_bosheranparam p) { cmd(p, 0x79, 0x0B); }
 
 // Blocks this model sends otherwise, or not at all
-void dal_bosheran::setInProperty(int input, model_bosheranparam p) { if (const auto *e = entry<P>(p.stInProperty, input)) blk(p, 0x09, input, exact(30, [&](BlockWriter &w) { words(w, e->nInRect, 4); words(w, e->nInRect2, 4); lowBytes(w, e->nInValue, 12); w.u8(e->nInValue[13]); })); }
+void dal_bosheran::setInProperty(int input, model_bosheranparam p) { if (const auto *e = entry(p.stInProperty, input)) blk(p, 0x09, input, exact(30, [&](BlockWriter &w) { words(w, e->nInRect, 4); words(w, e->nInRect2, 4); lowBytes(w, e->nInValue, 12); w.u8(e->nInValue[13]); })); }
 void dal_bosheran::getSceneLayerLocked(int, model_bosheranparam) {}
 void dal_bosheran::getSceneLayerGroupNum(int, model_bosheranparam) {}
 void dal_bosheran::setSceneDate(int, model_bosheranparam) {}

@@ -133,7 +133,7 @@ void dal_rulo::getPVWBoard(model_ruloparam p) { cmd(p, 0x79, 0x17); }
 // The 4K block, then the extra byte, the three tail values and byte 8 last.
 void dal_rulo::setInProperty(int input, model_ruloparam p)
 {
-    if (const auto *e = entry<model_ruloparam>(p.stInProperty, input))
+    if (const auto *e = entry(p.stInProperty, input))
         blk(p, 0x09, input, exact(34, [&](BlockWriter &w) {
                 inputSignal(w, *e);
                 w.u8(e->nInValue[14]).u8(e->nInValue[16]).u8(e->nInValue[17]).u8(e->nInValue[18]).u8(e->nInValue[8]);
@@ -141,6 +141,6 @@ void dal_rulo::setInProperty(int input, model_ruloparam p)
 }
 void dal_rulo::setInputSignal_4k(model_ruloparam p, int input)
 {
-    if (const auto *e = entry<model_ruloparam>(p.stInProperty, input))
+    if (const auto *e = entry(p.stInProperty, input))
         blk(p, 0x09, input, exact(29, [&](BlockWriter &w) { inputSignal(w, *e); }));
 }

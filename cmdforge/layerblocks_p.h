@@ -59,18 +59,7 @@ inline int milliseconds(float seconds)
     return int(ms);
 }
 
-// A block of exactly `size` bytes: `fill` writes all but the sum.
-template <class F>
-QByteArray exact(int size, F fill)
-{
-    QByteArray out;
-    BlockWriter w(out, size);
-    fill(w);
-    w.sum();
-    return w.ok() && w.size() == size ? out : QByteArray();
-}
-
-// A block of at most `limit` bytes.
+// A block of at most `limit` bytes: `fill` writes all but the sum.
 template <class F>
 QByteArray upTo(int limit, F fill)
 {
@@ -79,6 +68,14 @@ QByteArray upTo(int limit, F fill)
     fill(w);
     w.sum();
     return w.ok() ? out : QByteArray();
+}
+
+// A block of exactly `size` bytes.
+template <class F>
+QByteArray exact(int size, F fill)
+{
+    const QByteArray out = upTo(size, fill);
+    return out.size() == size ? out : QByteArray();
 }
 
 template <class C>

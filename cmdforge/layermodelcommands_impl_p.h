@@ -97,7 +97,7 @@ LMC::setPreviewHCodeResolute(P p, QByteArray data)
 }
 LMC::set4k60InputProperty(P p, int index)
 {
-    auto *e = entry<P>(p.st4K60InputProperty, index);
+    auto *e = entry(p.st4K60InputProperty, index);
     if (!e)
         return;
     this->blk(p, 0x27, index, exact(16, [&](BlockWriter &w) {

@@ -8,7 +8,11 @@
 #include <QStringList>
 #include <QtTest>
 
+#include "commandrecords.h"
+#include "toolbin.h"
+
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <limits>
 
@@ -117,6 +121,110 @@ void fillDistinct(P &p)
     for (int i = 0; i < 128; ++i)
         p.nBankPlayLoopTimes[i] = quint8(0x80 + i);
     (*p.pSceneStore)[2].nBackground = 0x9B;
+}
+
+// The 21-byte scene slot of layer k of a default scene: both windows 0, 0, 1920, 1080, the
+// parameters 0, 0, k, alpha 0, order k.
+inline QString defaultLayerSlot(int k)
+{
+    const QString n = QString("%1").arg(k, 2, 16, QChar('0'));
+    return "00 00 00 00 80 07 38 04 00 00 00 00 80 07 38 04 00 00 " + n + " 00 " + n;
+}
+
+// Layer 5 of scene 2 with distinct values; its scene slot is kDistinctLayerSlot.
+template <class P>
+void fillDistinctLayer(P &p)
+{
+    auto &l = (*p.pSceneStore)[2].stLayer[5];
+    l.nScaleX = 0x101, l.nScaleY = 0x102, l.nScaleW = 0x103, l.nScaleH = 0x104;
+    l.nCropX = 0x201, l.nCropY = 0x202, l.nCropW = 0x203, l.nCropH = 0x204;
+    l.nLayerParam[0] = 0x31, l.nLayerParam[1] = 0x32, l.nLayerParam[2] = 0x133;
+    l.nAlpha = 0x34, l.nOrder = 0x35, l.nLayerMs = 0x36;
+    for (int i = 0; i < 16; ++i)
+        (*p.pSceneStore)[2].nSceneParam[i] = quint8(0xE0 + i);
+}
+inline const char kDistinctLayerSlot[] = "01 02 02 02 03 02 04 02 01 01 02 01 03 01 04 01 31 32 33 34 35";
+
+// The bytes `from` .. `from + n - 1` of the block of a described command.
+inline QString blockBytes(const QString &described, int from, int n)
+{
+    const QStringList bytes = described.mid(described.indexOf(" | ") + 3).split(' ');
+    return bytes.mid(from, n).join(' ');
+}
+
+inline int blockSize(const QString &described)
+{
+    return described.mid(described.indexOf(" | ") + 3).split(' ').size();
+}
+
+// True when the last byte of the block of a described command is the sum of the others.
+inline bool endsInSum(const QString &described)
+{
+    const QByteArray block = QByteArray::fromHex(described.mid(described.indexOf(" | ") + 3).toLatin1());
+    quint8 sum = 0;
+    for (int i = 0; i + 1 < block.size(); ++i)
+        sum = quint8(sum + quint8(block.at(i)));
+    return !block.isEmpty() && quint8(block.back()) == sum;
+}
+
+// The scene blocks of scene 2 with layer 5 distinct: header, slots, tail and sum.
+template <class S, class P>
+void checkSceneBlocks(const QString &dateHeader, const QString &msHeader)
+{
+    S s;
+    P p;
+    fillDistinct(p);
+    fillDistinctLayer(p);
+    const int layers = int(std::size((*p.pSceneStore)[2].stLayer)), ports = int(std::size(p.stOutPort));
+    const int tail = 21 * layers;
+    s.setSceneDate(2, p);
+    s.setSceneDateMs(2, p);
+    const QStringList got = testsupport::takeDescribedCommands();
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got[0].left(got[0].indexOf(" | ")), dateHeader);
+    QCOMPARE(got[1].left(got[1].indexOf(" | ")), msHeader);
+    for (const QString &block : got) {
+        QCOMPARE(blockBytes(block, 0, 21), defaultLayerSlot(0));
+        QCOMPARE(blockBytes(block, 21 * 5, 21), QString(kDistinctLayerSlot));
+        QCOMPARE(blockBytes(block, 21 * (layers - 1), 21), defaultLayerSlot(layers - 1));
+        QCOMPARE(blockBytes(block, tail, 16), counting(0xE0, 16));
+        QVERIFY(endsInSum(block));
+    }
+    QCOMPARE(blockSize(got[0]), tail + 18);
+    QCOMPARE(blockBytes(got[0], tail + 16, 1), QString("9b"));
+    QCOMPARE(blockSize(got[1]), tail + 16 + ports + layers + 1);
+    QCOMPARE(blockBytes(got[1], tail + 16, ports + 1), QString("9b ").repeated(ports) + "ff");
+    QCOMPARE(blockBytes(got[1], tail + 16 + ports + 5, 2), QString("36 ff"));
+}
+
+// The rotation scene block of scene 3: slots 0 to 3 filled, slot 1 with distinct values.
+template <class S, class P>
+void checkRotationSceneBlock()
+{
+    S s;
+    P p;
+    fillDistinct(p);
+    auto &t = (*p.pRotationStore)[3][1];
+    t.rectPosX1 = 0x101, t.rectPosY1 = 0x102, t.rectPosX2 = 0x103, t.rectPosY2 = 0x104;
+    t.rectPosX3 = 0x105, t.rectPosY3 = 0x106, t.rectPosX4 = 0x107, t.rectPosY4 = 0x108, t.ro = 0x109;
+    t.nRotParam[0] = 0x20A, t.nRotParam[1] = 0x20B, t.nRotParam[2] = 0x10C;
+    t.nProjection[0] = 0x30D, t.nProjection[1] = 0x30E;
+    for (int i = 2; i < 11; ++i)
+        t.nProjection[i] = 0x0D + i;
+    t.nLayerW = 0x418, t.nLayerH = 0x419, t.nLayerRo = 0x41A, t.nLayerX = 0x4F0, t.nLayerPort = 0x4F;
+    (*p.pRotationStore)[3][4].ro = 0x77; // entry 4 is not sent
+    s.setRotationSceneData(3, p);
+    const QStringList got = testsupport::takeDescribedCommands();
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0].left(got[0].indexOf(" | ")), QString("f0 41 03 e2 03 t1234"));
+    const QString zeros41 = QString("00 ").repeated(41).trimmed();
+    QCOMPARE(blockBytes(got[0], 0, 62), zeros41 + " " + defaultLayerSlot(0));
+    QCOMPARE(blockBytes(got[0], 62, 62), "01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 01 09 0a 02 0b 02 0c 0d 03 0e 03 "
+                                         "0f 10 11 12 13 14 15 16 17 18 04 19 04 1a 04 " + defaultLayerSlot(1));
+    QCOMPARE(blockBytes(got[0], 186, 62), zeros41 + " " + defaultLayerSlot(3));
+    QCOMPARE(blockBytes(got[0], 248, 745), QString("00 ").repeated(745).trimmed());
+    QCOMPARE(blockSize(got[0]), 994);
+    QVERIFY(endsInSum(got[0]));
 }
 
 template <class S, class P>
@@ -272,6 +380,9 @@ void addSharedRows()
     row("getTwoSpliteMode", [](S &s, P &p) { s.getTwoSpliteMode(p); }, {"75 43 00 00 00 t1234"});
     row("setOutAlphaTime", [](S &s, P &p) { s.setOutAlphaTime(p); }, {"76 02 00 dc 05 t1234"});
     row("setOutAlphaTime, 1.5 ms", [](S &s, P &p) { p.nOutAlphaTime = 0.0015f; s.setOutAlphaTime(p); }, {"76 02 00 01 00 t1234"});
+    row("setOutAlphaTime, beyond the int range", [](S &s, P &p) { p.nOutAlphaTime = 1e12f; s.setOutAlphaTime(p); }, {"76 02 00 ff ff t1234"});
+    row("setOutAlphaTime, not a number", [](S &s, P &p) { p.nOutAlphaTime = std::numeric_limits<float>::quiet_NaN(); s.setOutAlphaTime(p); }, {"76 02 00 00 00 t1234"});
+    row("setOutAlphaTime, 70 s wraps", [](S &s, P &p) { p.nOutAlphaTime = 70.0f; s.setOutAlphaTime(p); }, {"76 02 00 70 11 t1234"});
     row("getOutAlphaTime", [](S &s, P &p) { s.getOutAlphaTime(p); }, {"76 03 00 00 00 t1234"});
     row("setOutPutBrightness", [](S &s, P &p) { s.setOutPutBrightness(3, p); }, {"76 20 03 7f 00 t1234"});
     row("setOutPutBrightness, all ports", [all](S &s, P &p) { s.setOutPutBrightness(all(p), p); }, {"76 20 ff 7f 00 t1234"});
@@ -381,11 +492,13 @@ void addSharedRows()
     row("getPreviewHip", [](S &s, P &p) { s.getPreviewHip(p, 3); }, {"f1 20 00 03 00 t1234"});
     row("getPreviewHCodeResolute", [](S &s, P &p) { s.getPreviewHCodeResolute(p, 3); }, {"f1 20 01 03 00 t1234"});
     row("getWebAddress", [](S &s, P &p) { s.getWebAddress(p, 2); }, {"f1 20 33 00 00 t1234"});
+    row("getWebAddress, largest index", [](S &s, P &p) { s.getWebAddress(p, INT_MAX); }, {"f1 20 30 00 00 t1234"});
     row("getH264SoftVer", [](S &s, P &p) { s.getH264SoftVer(p, 2); }, {"f1 20 43 00 00 t1234"});
     row("geth264inputip", [](S &s, P &p) { s.geth264inputip(p, 2); }, {"f1 21 02 00 00 t1234"});
     row("getH264InputDisplayPic", [](S &s, P &p) { s.getH264InputDisplayPic(p, 3); }, {"f1 23 03 00 00 t1234"});
     row("getHotBackup", [](S &s, P &p) { s.getHotBackup(p); }, {"f1 24 00 00 00 t1234"});
     row("geth264inputrtsp", [](S &s, P &p) { s.geth264inputrtsp(p, 3, 13); }, {"f1 25 1d 00 00 t1234"});
+    row("geth264inputrtsp, largest input", [](S &s, P &p) { s.geth264inputrtsp(p, INT_MAX, 1); }, {"f1 25 f9 00 00 t1234"});
     row("get4k60InputProperty", [](S &s, P &p) { s.get4k60InputProperty(p, 2); }, {"f1 27 02 00 00 t1234"});
     row("get4k60CropInfo", [](S &s, P &p) { s.get4k60CropInfo(p, 1); }, {"f1 2b 01 00 00 t1234"});
     row("getOutputRotation", [](S &s, P &p) { s.getOutputRotation(p, 6); }, {"f1 2c 06 00 00 t1234"});
@@ -563,6 +676,167 @@ void addSharedBlockRows()
             s.setContainerParam(p);
         },
         {"f0 3b 00 61 01 t1234 | 01 01 02 01 03 01 04 01 21 22 23 {330*00} 01 00 02 00 03 00 04 00 05 06 07 ~"});
+}
+
+// What sets one model's commands apart, written from its command tables: sizes, bounds and
+// the DAT3 DAT4 of the blocks whose length follows the sizes.
+struct ModelSizes
+{
+    int ports, inputs, layers, parm4kInputs, edidPorts, webItems, cards, takeTimeout;
+    bool sendsInByte4, sendsLayerPort;
+    const char *alphaOrderLength, *outPortCfgLength, *perPortLength, *lcdLength, *perLayerLength, *xywhrLength,
+        *webLength;
+};
+
+inline QString hx(int v) { return QString("%1").arg(v & 0xFF, 2, 16, QChar('0')); }
+inline QString zeros(int n) { return QString("{%1*00}").arg(n); }
+
+// Rows whose commands follow the model's sizes.
+template <class S, class P>
+void addSizedRows(const ModelSizes &m)
+{
+    auto row = [](const QString &name, SetCall<S, P> call, const QStringList &expected) {
+        QTest::newRow(qPrintable(name)) << call << expected;
+    };
+    const int lastPort = m.ports - 1, lastInput = m.inputs - 1;
+    const QString t = QString(" t%1").arg(m.takeTimeout);
+    row("doTake", [](S &s, P &p) { s.doTake(3, p); }, {"78 00 03 00 00" + t});
+    row("doCut", [](S &s, P &p) { s.doCut(3, p); }, {"78 00 03 01 00" + t});
+    QStringList cards;
+    for (int i = 0; i < m.cards; ++i)
+        cards << "f1 0a " + hx(i) + " 00 00 t5000";
+    row("getInputCardInfo", [](S &s, P &p) { s.getInputCardInfo(p); }, cards);
+    row("setTPMode, last port", [lastPort](S &s, P &p) { s.setTPMode(lastPort, p); }, {"7d 00 " + hx(lastPort) + " " + hx(0x10 + lastPort) + " 00 t1234"});
+    row("setOutput3DState, last port", [lastPort](S &s, P &p) { s.setOutput3DState(p, lastPort); }, {"76 22 " + hx(lastPort) + " " + hx(0x30 + lastPort) + " 00 t1234"});
+    row("setInput3DState, last input", [lastInput](S &s, P &p) { s.setInput3DState(p, lastInput); }, {"77 42 " + hx(lastInput) + " " + hx(0x60 + lastInput) + " 00 t240000"});
+    row("setInput3DState, past the last input", [m](S &s, P &p) { s.setInput3DState(p, m.inputs); }, {});
+    row("getInput3DState, past the last input", [m](S &s, P &p) { s.getInput3DState(p, m.inputs); }, {});
+    row("setLayerAlphaAndOrder, default record", [](S &s, P &p) { p = P(); s.setLayerAlphaAndOrder(3, p); },
+        {QString("f0 02 03 ") + m.alphaOrderLength + " t1000 | " + zeros(m.layers) + " " + counting(0, m.layers) + " ~"});
+    row("setOutPortCfg", [lastPort](S &s, P &p) {
+            for (int i = 0; i < 4; ++i)
+                p.stOutPort[0].nCfg[i] = 0x101 + i, p.stOutPort[lastPort].nCfg[i] = 1 + i;
+            s.setOutPortCfg(p);
+        },
+        {QString("f0 05 00 ") + m.outPortCfgLength + " t1234 | 01 01 02 01 03 01 04 01 " + zeros(8 * (m.ports - 2)) + " 01 00 02 00 03 00 04 00 ~"});
+    row("setOutPortRotate", [lastPort](S &s, P &p) { p.stOutPort[1].nRotate = 0x101, p.stOutPort[lastPort].nRotate = 3; s.setOutPortRotate(p); },
+        {QString("f0 0d 00 ") + m.perPortLength + " t1234 | 00 01 " + zeros(m.ports - 3) + " 03 ~"});
+    row("setPreviewPort", [lastPort](S &s, P &p) { p.nPreviewPort[0] = 0x91, p.nPreviewPort[lastPort] = 0x192; s.setPreviewPort(p); },
+        {QString("f0 14 00 ") + m.perPortLength + " t1234 | 91 " + zeros(m.ports - 2) + " 92 ~"});
+    row("setLcdBorderSetting", [lastPort](S &s, P &p) { p.nLcdBorderSetting[0][0] = 0x1234, p.nLcdBorderSetting[lastPort][3] = 0x10506; s.setLcdBorderSetting(p); },
+        {QString("f0 16 00 ") + m.lcdLength + " t1234 | 34 12 " + zeros(8 * m.ports - 4) + " 06 05 ~"});
+    row("setSceneLayerLocked", [m](S &s, P &p) { p.nSceneLayerLocked[3][0] = 1, p.nSceneLayerLocked[3][m.layers - 1] = 0x102; s.setSceneLayerLocked(3, p); },
+        {QString("f0 17 03 ") + m.perLayerLength + " t240000 | 01 " + zeros(m.layers - 2) + " 02 ~"});
+    row("setSceneLayerLocked, scene 16", [](S &s, P &p) { s.setSceneLayerLocked(16, p); }, {});
+    row("setSceneLayerGroupNum", [m](S &s, P &p) { p.nSceneLayerGroupNum[4][0] = 0xD1, p.nSceneLayerGroupNum[4][m.layers - 1] = 0xD2; s.setSceneLayerGroupNum(4, p); },
+        {QString("f0 1a 04 ") + m.perLayerLength + " t1234 | d1 " + zeros(m.layers - 2) + " d2 ~"});
+    row("setInputParm_4k, last input", [m](S &s, P &p) {
+            auto &e = p.stInputParm4K[m.parm4kInputs - 1];
+            for (int i = 0; i < 7; ++i)
+                e.nParmByte[i] = quint8(0xC1 + i);
+            for (int i = 0; i < 10; ++i)
+                e.nParmWord[i] = quint16(0x101 + i);
+            e.nParmAux = 0xEE;
+            s.setInputParm_4k(p, m.parm4kInputs - 1);
+        },
+        {"f0 18 " + hx(m.parm4kInputs - 1) + " 1c 00 t240000 | c1 c2 c3 c4 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 01 09 01 0a 01 00 00 00 ~"});
+    row("setInputParm_4k, past the last input", [m](S &s, P &p) { s.setInputParm_4k(p, m.parm4kInputs); }, {});
+    row("setEDIDParm_4k, last port", [m](S &s, P &p) { s.setEDIDParm_4k(p, m.edidPorts - 1, 3840, 2160, 60, true); },
+        {"f0 19 " + hx(m.edidPorts - 1) + " 08 00 t240000 | 00 0f 70 08 3c 00 01 ~"});
+    row("setEDIDParm_4k, past the last port", [m](S &s, P &p) { s.setEDIDParm_4k(p, m.edidPorts, 1920, 1080, 50, false); }, {});
+    row("setH264InputDisplayPic, last input", [lastInput](S &s, P &p) { s.setH264InputDisplayPic(p, lastInput); }, {"f0 23 " + hx(lastInput) + " 02 00 t1234 | 01 01"});
+    row("setH264InputDisplayPic, past the last input", [m](S &s, P &p) { s.setH264InputDisplayPic(p, m.inputs); }, {});
+    row("seth264inputrtsp, input 31 stream 7", [](S &s, P &p) { p.listH264InputRtsp[31][7] = "z"; s.seth264inputrtsp(p, 31, 7); }, {"f0 25 ff 02 00 t1234 | 7a 7a"});
+    row("seth264inputrtsp, input 32 would share DAT2 with input 0", [m](S &s, P &p) { if (m.inputs > 32) p.listH264InputRtsp[32][0] = "z"; s.seth264inputrtsp(p, 32, 0); }, {});
+    QStringList texts, values;
+    QString web;
+    for (int k = 0; k < m.webItems; ++k)
+        texts << QString(QChar('a' + k)), values << QString::number(k + 1), web += "1f " + hx(0x61 + k) + " " + hx(k + 1) + " ";
+    const int lastWeb = m.webItems - 1;
+    row("setWebAddress", [=](S &s, P &p) { p.listWebAddress[lastWeb] = texts, p.listWebAddress2[lastWeb] = values; s.setWebAddress(p, lastWeb); },
+        {"f0 20 " + hx(0x31 + lastWeb) + " " + m.webLength + " t1234 | " + web + hx(lastWeb) + " ~"});
+    row("setWebAddress, one value short", [=](S &s, P &p) { p.listWebAddress[lastWeb] = texts, p.listWebAddress2[lastWeb] = values.mid(1); s.setWebAddress(p, lastWeb); }, {});
+    row("setWebAddress, past the last index", [m](S &s, P &p) { s.setWebAddress(p, m.webItems); }, {});
+    row("setCurrSceneLayerXYWHR", [](S &s, P &p) {
+            p.nCurrSceneIndex = 2;
+            auto &t = (*p.pRotationStore)[2][6];
+            t.nLayerW = 0x301, t.nLayerH = 0x302, t.nLayerRo = 0x303, t.nLayerMark = 0x44;
+            t.nLayerX = 0x305, t.nLayerY = 0x306, t.nLayerPort = 0x107;
+            s.setCurrSceneLayerXYWHR(p, 6);
+        },
+        {QString("f0 33 06 ") + m.xywhrLength + " t1234 | 01 03 02 03 03 03 44 05 03 06 03 " + (m.sendsLayerPort ? "07 ~" : "~")});
+    row("setCurrSceneLayerXYWHR, current scene 16", [](S &s, P &p) { p.nCurrSceneIndex = 16; s.setCurrSceneLayerXYWHR(p, 6); }, {});
+    row("setTakeDuetoContainer", [lastPort](S &s, P &p) {
+            auto &a = p.stTakeContainer[0], &b = p.stTakeContainer[lastPort];
+            a.nTake0 = 0x99, a.nTake1 = 0x11, a.nTake2 = 0x98, b.nTake1 = 0x112;
+            s.setTakeDuetoContainer(7, 1, p);
+        },
+        {QString("f0 38 07 ") + m.perPortLength + " t1234 | 11 " + zeros(m.ports - 2) + " 12 ~"});
+    row("setTakeDuetoContainer, type 3", [](S &s, P &p) { s.setTakeDuetoContainer(7, 3, p); }, {});
+    row("setInProperty, last input", [lastInput](S &s, P &p) {
+            auto &e = p.stInProperty[lastInput];
+            for (int i = 0; i < 4; ++i)
+                e.nInRect[i] = 0x101 + i, e.nInRect2[i] = 0x201 + i;
+            for (int i = 0; i < 17; ++i)
+                e.nInValue[i] = 0x40 + i;
+            s.setInProperty(lastInput, p);
+        },
+        {"f0 09 " + hx(lastInput) + " 22 00 t20000 | 01 01 02 01 03 01 04 01 01 02 02 02 03 02 04 02 40 41 42 43 " + (m.sendsInByte4 ? "44 " : "00 ") + counting(0x45, 12) + " ~"});
+    row("setOutputRotation", [](S &s, P &p) {
+            auto &t = (*p.pRotationStore)[2][6];
+            t.rectPosX1 = 0x101, t.rectPosY1 = 0x102, t.rectPosX2 = 0x103, t.rectPosY2 = 0x104;
+            t.rectPosX3 = 0x105, t.rectPosY3 = 0x106, t.rectPosX4 = 0x107, t.rectPosY4 = 0x108, t.ro = 0x10F;
+            s.setOutputRotation(p, 2, 6);
+        },
+        {"f0 2c 06 12 00 t1234 | 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 01 0f ~"});
+}
+
+// The columns and the rows every layer-and-scene set shares; a test adds its own rows after.
+template <class S, class P>
+void addCommandTable(const ModelSizes &m)
+{
+    QTest::addColumn<SetCall<S, P>>("call");
+    QTest::addColumn<QStringList>("expected");
+    addSharedRows<S, P>();
+    addSharedBlockRows<S, P>();
+    addSizedRows<S, P>(m);
+}
+
+// The connect flag lives in a file beside the test program; this leaves none behind.
+inline void forgetConnectFlag()
+{
+    QFile::remove(QCoreApplication::applicationDirPath() + "/QUARL_Config.ini");
+    Toolbin::isConnectDevice = true;
+}
+
+// Runs one row of a commands table on a record of distinct values.
+template <class S, class P>
+void runCommandRow()
+{
+    using Call = SetCall<S, P>;
+    QFETCH(Call, call);
+    QFETCH(QStringList, expected);
+    S s;
+    P p;
+    fillDistinct(p);
+    call(s, p);
+    QCOMPARE(testsupport::takeDescribedCommands(), testsupport::expectedCommands(expected));
+}
+
+// A record whose OSD bitmap 5, transform [1][2] and 4K60 input 0 write known debug lines.
+template <class P>
+void fillDebugRecord(P &p)
+{
+    static quint8 bitmap[2] = {1, 2};
+    p.stOsdData[5] = {0, 0, 8, 2, bitmap};
+    auto &t = (*p.pRotationStore)[1][2];
+    t.rectPosX1 = 1, t.rectPosY1 = 2, t.rectPosX2 = 3, t.rectPosY2 = 4, t.rectPosX3 = 5, t.rectPosY3 = 6;
+    t.rectPosX4 = 7, t.rectPosY4 = 0x10008, t.ro = 9;
+    t.nLayerX = 10, t.nLayerY = 11, t.nLayerW = 12, t.nLayerH = 13, t.nLayerRo = 14, t.nLayerPort = 15;
+    p.nCurrSceneIndex = 1;
+    p.strH264InputIp[4] = "0a.0b.0c.0d.0e.ff";
+    for (int i = 0; i < 13; ++i)
+        p.st4K60InputProperty[0].nValue[i] = 20 + i;
 }
 
 #endif
