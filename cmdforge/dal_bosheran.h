@@ -9,90 +9,250 @@
 #include <QObject>
 #include <QString>
 
+extern template class CMDFORGE_EXPORT cmdforge::SenderFamily<model_bosheranparam>;
+
+// Commands the Bosheran set shares with the Fenda set.
+#define DAL_BOSHERAN_FENDA_MEMBERS(X, B) \
+    X(B, setFactory, (model_bosheranparam)) \
+    X(B, checkPageSDExists, (model_bosheranparam)) \
+    X(B, checkSavePage, (int, model_bosheranparam)) \
+    X(B, clearPage, (int, model_bosheranparam)) \
+    X(B, clearAllPage, (model_bosheranparam)) \
+    X(B, getTemperature, (model_bosheranparam)) \
+    X(B, getCurPage, (model_bosheranparam)) \
+    X(B, setCurrentSceneIndex, (int, model_bosheranparam)) \
+    X(B, setCurrentSceneIndexForSysPlan, (int, QString, model_bosheranparam)) \
+    X(B, setAutoSaveTime, (model_bosheranparam)) \
+    X(B, getAutoSaveTime, (model_bosheranparam)) \
+    X(B, saveCurrentScene, (model_bosheranparam)) \
+    X(B, getCurrentBlackground, (model_bosheranparam)) \
+    X(B, setDelay_Recall, (model_bosheranparam)) \
+    X(B, getDelay_Recall, (model_bosheranparam)) \
+    X(B, setDelay_PowerON, (model_bosheranparam)) \
+    X(B, getDelay_PowerON, (model_bosheranparam)) \
+    X(B, setDeviceState, (model_bosheranparam)) \
+    X(B, getDeviceState, (model_bosheranparam)) \
+    X(B, setOutputSwitch, (model_bosheranparam)) \
+    X(B, getOutputSwitch, (model_bosheranparam)) \
+    X(B, resertInputEdid, (model_bosheranparam)) \
+    X(B, setPowerOnDelayStart, (model_bosheranparam, int)) \
+    X(B, getPowerOnDelayStart, (model_bosheranparam)) \
+    X(B, getComBoardVer, (model_bosheranparam)) \
+    X(B, getSN, (model_bosheranparam)) \
+    X(B, getOutputBoardVersion, (int, model_bosheranparam)) \
+    X(B, showLogo, (int, int, model_bosheranparam)) \
+    X(B, grabLogo, (int, int, model_bosheranparam)) \
+    X(B, getLogoExists, (int, int, model_bosheranparam)) \
+    X(B, currShowLogo, (int, model_bosheranparam)) \
+    X(B, hideLogo, (int, model_bosheranparam)) \
+    X(B, checkSDExists, (int, model_bosheranparam)) \
+    X(B, clearLogo, (model_bosheranparam)) \
+    X(B, setLogoDisplayMode, (int, model_bosheranparam)) \
+    X(B, getLogoDisplayMode, (int, model_bosheranparam)) \
+    X(B, doTakeForSysPlan, (int, QString, model_bosheranparam)) \
+    X(B, doTBarTake, (model_bosheranparam)) \
+    X(B, setTakeAlphaValue, (int, model_bosheranparam)) \
+    X(B, setTakeSwitch, (model_bosheranparam)) \
+    X(B, getTakeSwitch, (model_bosheranparam)) \
+    X(B, setBlackSwitch, (model_bosheranparam)) \
+    X(B, getBlackSwitch, (model_bosheranparam)) \
+    X(B, setH264InputWorkMode, (model_bosheranparam, int)) \
+    X(B, getH264InputWorkMode, (model_bosheranparam, int)) \
+    X(B, setPreviewHInputSignal, (model_bosheranparam, int, int)) \
+    X(B, movePreviewHInputSignal, (model_bosheranparam, int)) \
+    X(B, setTPMode, (int, model_bosheranparam)) \
+    X(B, getTPMode, (int, model_bosheranparam)) \
+    X(B, setTPColor, (int, model_bosheranparam)) \
+    X(B, getTPColor, (model_bosheranparam)) \
+    X(B, setMaskIP, (model_bosheranparam)) \
+    X(B, getMaskIP, (model_bosheranparam)) \
+    X(B, setIP, (model_bosheranparam)) \
+    X(B, getIP, (model_bosheranparam)) \
+    X(B, setGateWayIP, (model_bosheranparam)) \
+    X(B, getGateWayIP, (model_bosheranparam)) \
+    X(B, setDHCPSwitch, (model_bosheranparam)) \
+    X(B, getDHCPSwitch, (model_bosheranparam)) \
+    X(B, setMoreOSDScroll, (model_bosheranparam)) \
+    X(B, getMoreOSDScroll, (model_bosheranparam)) \
+    X(B, setSaveOSD, (int, model_bosheranparam)) \
+    X(B, clearSaveOSD, (int, model_bosheranparam)) \
+    X(B, setPreviewSwitch, (model_bosheranparam)) \
+    X(B, getPreviewSwitch, (model_bosheranparam)) \
+    X(B, setPreviewColor, (model_bosheranparam)) \
+    X(B, getPreviewColor, (model_bosheranparam)) \
+    X(B, setPreviewX, (model_bosheranparam)) \
+    X(B, getPreviewX, (model_bosheranparam)) \
+    X(B, setPreviewY, (model_bosheranparam)) \
+    X(B, getPreviewY, (model_bosheranparam)) \
+    X(B, setOutFormat, (model_bosheranparam)) \
+    X(B, getOutFormat, (model_bosheranparam)) \
+    X(B, setOutCustomFormatWidth, (model_bosheranparam)) \
+    X(B, getOutCustomFormatWidth, (model_bosheranparam)) \
+    X(B, setOutCustomFormatHeight, (model_bosheranparam)) \
+    X(B, getOutCustomFormatHeight, (model_bosheranparam)) \
+    X(B, setOutCustomFormatFreq, (model_bosheranparam)) \
+    X(B, getOutCustomFormatFreq, (model_bosheranparam)) \
+    X(B, setOutCustomFormat, (model_bosheranparam)) \
+    X(B, setOutGenlockFormat, (model_bosheranparam)) \
+    X(B, getOutGenlockFormat, (model_bosheranparam)) \
+    X(B, setGenlockInputSource, (model_bosheranparam)) \
+    X(B, getGenlockInputSource, (model_bosheranparam)) \
+    X(B, getInGenlockFormat, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutHTotal, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutHTotal, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutVTotal, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutVTotal, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutHSize, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutHSize, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutVSize, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutVSize, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutHPos, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutHPos, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutVPos, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutVPos, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutPolarity, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutPolarity, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutSyncWidth, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutSyncWidth, (model_bosheranparam)) \
+    X(B, setAdvancedTimingOutColorSpace, (model_bosheranparam)) \
+    X(B, getAdvancedTimingOutColorSpace, (model_bosheranparam)) \
+    X(B, setTwoSpliteMode, (model_bosheranparam)) \
+    X(B, getTwoSpliteMode, (model_bosheranparam)) \
+    X(B, setOutPutBrightness, (int, model_bosheranparam)) \
+    X(B, getOutPutBrightness, (int, model_bosheranparam)) \
+    X(B, setOutput3DState, (model_bosheranparam, int)) \
+    X(B, getOutput3DState, (model_bosheranparam, int)) \
+    X(B, setByPassMode, (int, model_bosheranparam)) \
+    X(B, getByPassMode, (int, model_bosheranparam)) \
+    X(B, setDeSwitch, (int, model_bosheranparam)) \
+    X(B, getDeSwitch, (int, model_bosheranparam)) \
+    X(B, setDeY, (int, model_bosheranparam)) \
+    X(B, getDeY, (int, model_bosheranparam)) \
+    X(B, setDeX, (int, model_bosheranparam)) \
+    X(B, getDeX, (int, model_bosheranparam)) \
+    X(B, setDeWidth, (int, model_bosheranparam)) \
+    X(B, getDeWidth, (int, model_bosheranparam)) \
+    X(B, setDeHeight, (int, model_bosheranparam)) \
+    X(B, getDeHeight, (int, model_bosheranparam)) \
+    X(B, setDeOutputMode, (int, model_bosheranparam)) \
+    X(B, getDeOutputMode, (int, model_bosheranparam)) \
+    X(B, setDePolarity, (int, model_bosheranparam)) \
+    X(B, getDePolarity, (int, model_bosheranparam)) \
+    X(B, setDeDataRange, (int, model_bosheranparam)) \
+    X(B, getDeDataRange, (int, model_bosheranparam)) \
+    X(B, setDeOutputSignal, (int, model_bosheranparam)) \
+    X(B, getDeOutputSignal, (int, model_bosheranparam)) \
+    X(B, setBankPlayYear, (model_bosheranparam)) \
+    X(B, getBankPlayYear, (model_bosheranparam)) \
+    X(B, setBankPlayDate, (model_bosheranparam)) \
+    X(B, getBankPlayDate, (model_bosheranparam)) \
+    X(B, setBankPlayWeek, (model_bosheranparam)) \
+    X(B, getBankPlayWeek, (model_bosheranparam)) \
+    X(B, setBankPlayTime, (model_bosheranparam)) \
+    X(B, getBankPlayTime, (model_bosheranparam)) \
+    X(B, setBankPlayLoopTiming, (model_bosheranparam)) \
+    X(B, getBankPlayLoopTiming, (model_bosheranparam)) \
+    X(B, setBankPlayClockSwitch, (model_bosheranparam)) \
+    X(B, getBankPlayClockSwitch, (model_bosheranparam)) \
+    X(B, setBankPlayLoopTimes, (model_bosheranparam)) \
+    X(B, getBankPlayLoopTimes, (model_bosheranparam)) \
+    X(B, setBankPlayClock_LoopSwitch, (model_bosheranparam)) \
+    X(B, getBankPlayClock_LoopSwitch, (model_bosheranparam)) \
+    X(B, setInputSignal_4k, (model_bosheranparam, int)) \
+    X(B, setDskInfo, (int, model_bosheranparam)) \
+    X(B, setInputPortEdid, (uchar *, int, int, model_bosheranparam)) \
+    X(B, setOSD, (int, int, model_bosheranparam)) \
+    X(B, setOSDData, (int, int, model_bosheranparam)) \
+    X(B, setOutportConfig, (int, model_bosheranparam)) \
+    X(B, setPreviewPort, (model_bosheranparam)) \
+    X(B, setSceneLayerGroupNum, (int, model_bosheranparam)) \
+    X(B, setPreviewHip, (model_bosheranparam, QByteArray)) \
+    X(B, seth264inputip, (model_bosheranparam, int)) \
+    X(B, setHotBackup, (model_bosheranparam)) \
+    X(B, set4k60CropInfo, (model_bosheranparam, int)) \
+    X(B, setOutPortEdid, (model_bosheranparam)) \
+    X(B, getLayerDate, (int, model_bosheranparam)) \
+    X(B, getOutputPortInfo, (model_bosheranparam)) \
+    X(B, getOutPortCfg, (model_bosheranparam)) \
+    X(B, getProgramLayerDat, (int, model_bosheranparam)) \
+    X(B, getInProperty, (int, model_bosheranparam)) \
+    X(B, getInputSignal_4k, (model_bosheranparam, int)) \
+    X(B, getDskInfo, (int, model_bosheranparam)) \
+    X(B, getInputPortEdid, (int, model_bosheranparam)) \
+    X(B, getOutPortRotate, (model_bosheranparam)) \
+    X(B, getOSD, (int, int, model_bosheranparam)) \
+    X(B, getOutportConfig, (int, model_bosheranparam)) \
+    X(B, getLoopToSignal, (model_bosheranparam)) \
+    X(B, getOutPortEdid, (int, model_bosheranparam)) \
+    X(B, getPreviewPort, (model_bosheranparam)) \
+    X(B, getLcdBorderSetting, (model_bosheranparam)) \
+    X(B, getInputParm_4k, (model_bosheranparam, int)) \
+    X(B, getEDIDParm_4k, (model_bosheranparam, int)) \
+    X(B, getPreviewHip, (model_bosheranparam, int)) \
+    X(B, getPreviewHCodeResolute, (model_bosheranparam, int)) \
+    X(B, geth264inputip, (model_bosheranparam, int)) \
+    X(B, getH264InputDisplayPic, (model_bosheranparam, int)) \
+    X(B, getHotBackup, (model_bosheranparam)) \
+    X(B, get4k60InputProperty, (model_bosheranparam, int)) \
+    X(B, get4k60CropInfo, (model_bosheranparam, int))
+
+// Commands the Bosheran set shares with the other smaller layer models.
+#define DAL_BOSHERAN_MODEL_MEMBERS(X, B) \
+    X(B, setSaveCurrentBlackground, (int, model_bosheranparam)) \
+    X(B, setUserFileInfo, (model_bosheranparam)) \
+    X(B, getUserFileInfo, (model_bosheranparam)) \
+    X(B, doCut, (int, model_bosheranparam)) \
+    X(B, setBlackForGorsk, (model_bosheranparam)) \
+    X(B, getBlackForGorsk, (model_bosheranparam)) \
+    X(B, getPreviewHInputSignal, (model_bosheranparam)) \
+    X(B, setInput3DState, (model_bosheranparam, int)) \
+    X(B, getInput3DState, (model_bosheranparam, int)) \
+    X(B, getEquipmentClock, (model_bosheranparam)) \
+    X(B, setEquipmentClock, (model_bosheranparam)) \
+    X(B, setLayerDate, (int, int, model_bosheranparam)) \
+    X(B, setLayerAlphaAndOrder, (int, model_bosheranparam)) \
+    X(B, setOutPortCfg, (model_bosheranparam)) \
+    X(B, setUserSetting, (model_bosheranparam)) \
+    X(B, setOutPortRotate, (model_bosheranparam)) \
+    X(B, setLoopToSignal, (model_bosheranparam)) \
+    X(B, setLcdBorderSetting, (model_bosheranparam)) \
+    X(B, setSceneLayerLocked, (int, model_bosheranparam)) \
+    X(B, setInputParm_4k, (model_bosheranparam, int)) \
+    X(B, setEDIDParm_4k, (model_bosheranparam, int, int, int, int, bool)) \
+    X(B, setSceneLayerBk, (int, model_bosheranparam)) \
+    X(B, setSceneInputBk, (model_bosheranparam)) \
+    X(B, setPreviewHCodeResolute, (model_bosheranparam, QByteArray)) \
+    X(B, set4k60InputProperty, (model_bosheranparam, int)) \
+    X(B, setSaveMerge, (model_bosheranparam)) \
+    X(B, setUserFileData, (model_bosheranparam, int, char *, int)) \
+    X(B, getInputCardInfo, (model_bosheranparam)) \
+    X(B, getSceneLayerBk, (int, model_bosheranparam)) \
+    X(B, getSceneInputBk, (model_bosheranparam)) \
+    X(B, geth264inputrtsp, (model_bosheranparam, int, int)) \
+    X(B, getUserFileData, (model_bosheranparam, int))
+
 // Command set of the Bosheran model (device type 0x290200): 6 inputs, 4 output ports, 16
 // scenes of 4 layers, a USB media player, a split mode, a 4K mode and an EDID editor. Each
 // method queues its command built from `p`; commands other than the device-type and
 // serial-number reads are queued only while a device is connected. Index 4 of the per-port
 // groups stands for all ports.
-class CMDFORGE_EXPORT dal_bosheran : public QObject, private cmdforge::LayerModelCommands<model_bosheranparam>
+class CMDFORGE_EXPORT dal_bosheran : public QObject, protected cmdforge::LayerModelCommands<model_bosheranparam>
 {
     Q_OBJECT
-    using Base = cmdforge::LayerModelCommands<model_bosheranparam>;
+    using Fenda = cmdforge::LayerSceneCommands<model_bosheranparam>;
+    using Model = cmdforge::LayerModelCommands<model_bosheranparam>;
+    using Sender = cmdforge::SenderFamily<model_bosheranparam>;
 
 public:
     dal_bosheran();
     ~dal_bosheran() override;
 
-    // Commands shared with the other layer-and-scene models
-    // Sender family
-    using Base::f_SendCmd, Base::addToQueue, Base::searchDeivce, Base::setCheckSum, Base::getBlock, Base::splitTwoByte,
-        Base::f_RGBtoInt, Base::addToReceivedQueue, Base::setRetFlagStatus;
-    // System (0x68)
-    using Base::setFactory, Base::checkPageSDExists, Base::checkSavePage, Base::clearPage, Base::clearAllPage,
-        Base::getTemperature, Base::getCurPage, Base::setCurrentSceneIndex, Base::setCurrentSceneIndexForSysPlan,
-        Base::setAutoSaveTime, Base::getAutoSaveTime, Base::saveCurrentScene, Base::getCurrentBlackground,
-        Base::setSaveCurrentBlackground, Base::setDelay_Recall, Base::getDelay_Recall, Base::setDelay_PowerON,
-        Base::getDelay_PowerON, Base::setDeviceState, Base::getDeviceState, Base::setOutputSwitch,
-        Base::getOutputSwitch, Base::resertInputEdid, Base::setPowerOnDelayStart, Base::getPowerOnDelayStart,
-        Base::setUserFileInfo, Base::getUserFileInfo;
-    // Versions (0x6A) and logo (0x71)
-    using Base::getComBoardVer, Base::getSN, Base::getOutputBoardVersion, Base::showLogo, Base::grabLogo,
-        Base::getLogoExists, Base::currShowLogo, Base::hideLogo, Base::checkSDExists, Base::clearLogo,
-        Base::setLogoDisplayMode, Base::getLogoDisplayMode;
-    // Take and black (0x78), H.264 preview (0x79), test pattern (0x7D)
-    using Base::doTakeForSysPlan, Base::doCut, Base::doTBarTake, Base::setTakeAlphaValue, Base::setTakeSwitch,
-        Base::getTakeSwitch, Base::setBlackSwitch, Base::getBlackSwitch, Base::setBlackForGorsk,
-        Base::getBlackForGorsk, Base::setH264InputWorkMode, Base::getH264InputWorkMode, Base::setPreviewHInputSignal,
-        Base::movePreviewHInputSignal, Base::getPreviewHInputSignal, Base::setTPMode, Base::getTPMode,
-        Base::setTPColor, Base::getTPColor;
-    // Network (0x84 to 0x8E), OSD and preview (0xA0)
-    using Base::setMaskIP, Base::getMaskIP, Base::setIP, Base::getIP, Base::setGateWayIP, Base::getGateWayIP,
-        Base::setDHCPSwitch, Base::getDHCPSwitch, Base::setMoreOSDScroll, Base::getMoreOSDScroll, Base::setSaveOSD,
-        Base::clearSaveOSD, Base::setPreviewSwitch, Base::getPreviewSwitch, Base::setPreviewColor,
-        Base::getPreviewColor, Base::setPreviewX, Base::getPreviewX, Base::setPreviewY, Base::getPreviewY;
-    // Output format and timing (0x74), split (0x75)
-    using Base::setOutFormat, Base::getOutFormat, Base::setOutCustomFormatWidth, Base::getOutCustomFormatWidth,
-        Base::setOutCustomFormatHeight, Base::getOutCustomFormatHeight, Base::setOutCustomFormatFreq,
-        Base::getOutCustomFormatFreq, Base::setOutCustomFormat, Base::setOutGenlockFormat, Base::getOutGenlockFormat,
-        Base::setGenlockInputSource, Base::getGenlockInputSource, Base::getInGenlockFormat,
-        Base::setAdvancedTimingOutHTotal, Base::getAdvancedTimingOutHTotal, Base::setAdvancedTimingOutVTotal,
-        Base::getAdvancedTimingOutVTotal, Base::setAdvancedTimingOutHSize, Base::getAdvancedTimingOutHSize,
-        Base::setAdvancedTimingOutVSize, Base::getAdvancedTimingOutVSize, Base::setAdvancedTimingOutHPos,
-        Base::getAdvancedTimingOutHPos, Base::setAdvancedTimingOutVPos, Base::getAdvancedTimingOutVPos,
-        Base::setAdvancedTimingOutPolarity, Base::getAdvancedTimingOutPolarity, Base::setAdvancedTimingOutSyncWidth,
-        Base::getAdvancedTimingOutSyncWidth, Base::setAdvancedTimingOutColorSpace,
-        Base::getAdvancedTimingOutColorSpace, Base::setTwoSpliteMode, Base::getTwoSpliteMode;
-    // Output (0x76) and input (0x77)
-    using Base::setOutPutBrightness, Base::getOutPutBrightness, Base::setOutput3DState, Base::getOutput3DState,
-        Base::setByPassMode, Base::getByPassMode, Base::setInput3DState, Base::getInput3DState;
-    // Display enable (0x86)
-    using Base::setDeSwitch, Base::getDeSwitch, Base::setDeY, Base::getDeY, Base::setDeX, Base::getDeX,
-        Base::setDeWidth, Base::getDeWidth, Base::setDeHeight, Base::getDeHeight, Base::setDeOutputMode,
-        Base::getDeOutputMode, Base::setDePolarity, Base::getDePolarity, Base::setDeDataRange, Base::getDeDataRange,
-        Base::setDeOutputSignal, Base::getDeOutputSignal;
-    // Clock and bank play (0x8B)
-    using Base::setBankPlayYear, Base::getBankPlayYear, Base::setBankPlayDate, Base::getBankPlayDate,
-        Base::setBankPlayWeek, Base::getBankPlayWeek, Base::setBankPlayTime, Base::getBankPlayTime,
-        Base::setBankPlayLoopTiming, Base::getBankPlayLoopTiming, Base::setBankPlayClockSwitch,
-        Base::getBankPlayClockSwitch, Base::setBankPlayLoopTimes, Base::getBankPlayLoopTimes,
-        Base::setBankPlayClock_LoopSwitch, Base::getBankPlayClock_LoopSwitch, Base::getEquipmentClock,
-        Base::setEquipmentClock;
-    // Block writes (0xF0)
-    using Base::setLayerDate, Base::setLayerAlphaAndOrder, Base::setOutPortCfg, Base::setUserSetting,
-        Base::setInputSignal_4k, Base::setDskInfo, Base::setInputPortEdid, Base::setOutPortRotate, Base::setOSD,
-        Base::setOSDData, Base::setOutportConfig, Base::setLoopToSignal, Base::setPreviewPort,
-        Base::setLcdBorderSetting, Base::setSceneLayerLocked, Base::setInputParm_4k, Base::setEDIDParm_4k,
-        Base::setSceneLayerGroupNum, Base::setSceneLayerBk, Base::setSceneInputBk, Base::setPreviewHip,
-        Base::setPreviewHCodeResolute, Base::seth264inputip, Base::setHotBackup, Base::set4k60InputProperty,
-        Base::set4k60CropInfo, Base::setSaveMerge, Base::setUserFileData, Base::setOutPortEdid;
-    // Block reads (0xF1)
-    using Base::getLayerDate, Base::getOutputPortInfo, Base::getOutPortCfg, Base::getProgramLayerDat,
-        Base::getInProperty, Base::getInputSignal_4k, Base::getInputCardInfo, Base::getDskInfo, Base::getInputPortEdid,
-        Base::getOutPortRotate, Base::getOSD, Base::getOutportConfig, Base::getLoopToSignal, Base::getOutPortEdid,
-        Base::getPreviewPort, Base::getLcdBorderSetting, Base::getInputParm_4k, Base::getEDIDParm_4k,
-        Base::getSceneLayerBk, Base::getSceneInputBk, Base::getPreviewHip, Base::getPreviewHCodeResolute,
-        Base::geth264inputip, Base::getH264InputDisplayPic, Base::getHotBackup, Base::geth264inputrtsp,
-        Base::get4k60InputProperty, Base::get4k60CropInfo, Base::getUserFileData;
+    CMDFORGE_USING_SENDER_MEMBERS(Sender)
+    using Sender::f_SendCmd;
+    using Sender::searchDeivce;
+    using Sender::f_RGBtoInt;
+    DAL_BOSHERAN_FENDA_MEMBERS(CMDFORGE_USING_MEMBER, Fenda)
+    DAL_BOSHERAN_MODEL_MEMBERS(CMDFORGE_USING_MEMBER, Model)
 
     // Commands of this model
     // System (0x68) and versions (0x6A)

@@ -10,6 +10,7 @@
 #include "toolbin.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace cmdforge {
 
@@ -27,40 +28,34 @@ int allPorts(const P &p)
     return count(p.stDe) - 1;
 }
 
+// The display-enable index that stands for all ports: the model's port count where its traits
+// give one (`dePortsAll`), else the last entry.
+template <class P, class = void>
+struct HasDePortsAll : std::false_type
+{
+};
+template <class P>
+struct HasDePortsAll<P, std::void_t<decltype(Traits<P>::dePortsAll(std::declval<const P &>()))>> : std::true_type
+{
+};
+
 // DAT2 of the per-port commands: 0xFF for all ports.
 template <class P>
 int portByte(const P &p, int port)
 {
-    return port == allPorts(p) ? 0xFF : port;
-}
-
-template <class C>
-auto *entry(C &c, int i)
-{
-    return has(c, i) ? &c[i] : nullptr;
+    if constexpr (HasDePortsAll<P>::value)
+        return port == Traits<P>::dePortsAll(p) ? 0xFF : port;
+    else
+        return port == allPorts(p) ? 0xFF : port;
 }
 
 // Elements the blocks read, or null outside their lists. The stores are reached through
 // their writable access, as every reader of them does.
-template <class P, class = void>
-struct HasSceneStore : std::false_type
-{
-};
-template <class P>
-struct HasSceneStore<P, std::void_t<decltype(&P::pSceneStore)>> : std::true_type
-{
-};
-
-// The scene list: a shared store in the large models, an array in the record in the others.
 template <class P>
 auto *scene(P &p, int s)
 {
-    if constexpr (HasSceneStore<P>::value) {
-        using Scene = std::remove_reference_t<decltype((*p.pSceneStore)[0])>;
-        return p.pSceneStore && has(*p.pSceneStore, s) ? &(*p.pSceneStore)[s] : static_cast<Scene *>(nullptr);
-    } else {
-        return entry(p.stScene, s);
-    }
+    using Scene = std::remove_reference_t<decltype((*p.pSceneStore)[0])>;
+    return p.pSceneStore && has(*p.pSceneStore, s) ? &(*p.pSceneStore)[s] : static_cast<Scene *>(nullptr);
 }
 
 template <class P>
@@ -78,6 +73,12 @@ auto *rotation(P &p, int s, int port)
     if (!p.pRotationStore || !has(*p.pRotationStore, s) || !has((*p.pRotationStore)[s], port))
         return static_cast<Entry *>(nullptr);
     return &(*p.pRotationStore)[s][port];
+}
+
+template <class C>
+auto *entry(C &c, int i)
+{
+    return has(c, i) ? &c[i] : nullptr;
 }
 
 // The 62-byte slot of the rotation scene block: rotation, projection and size of entry T,
@@ -454,12 +455,7 @@ LSC::set4k60InputProperty(P p, int input)
     auto *e = entry(p.st4K60InputProperty, input);
     if (!e)
         return;
-    const QByteArray b = exact(16, [&](BlockWriter &w) {
-        lowBytes(w, e->nValue, 6);
-        w.u16le(e->nValue[6]).u16le(e->nValue[7]);
-        for (int i = 8; i < 13; ++i)
-            w.u8(e->nValue[i]);
-    });
+    const QByteArray b = input4k60(*e);
     QString line;
     for (int i = 0; i + 1 < b.size(); ++i)
         line += QString::number(quint8(b.at(i))) + QLatin1Char(' ');
@@ -469,10 +465,7 @@ LSC::set4k60InputProperty(P p, int input)
 LSC::set4k60CropInfo(P p, int index)
 {
     if (auto *e = entry(p.st4K60CropInfo, index))
-        blk(p, 0x2B, index, exact(21, [&](BlockWriter &w) {
-                for (int g = 0; g < 4; ++g)
-                    w.u16le(e->nValue[3 * g]).u16le(e->nValue[3 * g + 1]).u8(e->nValue[3 * g + 2]);
-            }));
+        blk(p, 0x2B, index, crop4k60(*e));
 }
 LSC::setOutputRotation(P p, int s, int port)
 {

@@ -1,5 +1,7 @@
 #include "model_gorskparam.h"
 
+#include "model_recordfill.h"
+
 #include <QDebug>
 #include <QString>
 
@@ -80,7 +82,7 @@ const char kAllKeyDumpFormat[] = "[%1] -- [%2] -- [%3] -- [%4] -- [%5] -- [%6] -
 
 void clearLine(char *line)
 {
-    std::memset(line, 0, size_t(qBound(0, G::gOledLength, int(G::LineSize))));
+    std::memset(line, 0, size_t(recordfill::clampLength(G::gOledLength, G::LineSize)));
 }
 
 // Clears the line, then writes the text from its start without a terminator of its own.

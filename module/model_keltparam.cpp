@@ -1,5 +1,7 @@
 #include "model_keltparam.h"
 
+#include "model_recordfill.h"
+
 #include <algorithm>
 
 namespace {
@@ -13,8 +15,8 @@ void keepH264Tail(const quint8 (&from)[13], quint8 (&to)[13])
 } // namespace
 
 model_feshparam::model_feshparam()
-    : strWebAddress(QLatin1String(""))
-    , strWebAddress2(QLatin1String(""))
+    : strWebAddress(QStringLiteral(""))
+    , strWebAddress2(QStringLiteral(""))
 {
 }
 
@@ -28,8 +30,8 @@ void model_feshparam::initParam()
 
 model_lumoparam::model_lumoparam()
 {
-    for (QString *urls : {strHDMI0Url, strHDMI1Url})
-        std::fill(urls, urls + 8, QString(QLatin1String("")));
+    recordfill::clearTexts(strHDMI0Url);
+    recordfill::clearTexts(strHDMI1Url);
 }
 
 void model_lumoparam::initParam()

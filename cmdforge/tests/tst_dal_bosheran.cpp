@@ -200,7 +200,9 @@ private slots:
                 s.setInputParm_4k(p, 1);
             },
             {"f0 18 01 1c 00 t1234 | c1 c2 c3 c4 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 01 09 01 0a 01 00 00 00 4b"});
-        row("setInputParm_4k, input 2", [](S &s, P &p) { s.setInputParm_4k(p, 2); }, {});
+        row("setInputParm_4k, input 3: the record's first entry", [](S &s, P &p) { p.stInputParm4K[0].nParmByte[0] = 0xC9; s.setInputParm_4k(p, 3); },
+            {"f0 18 03 1c 00 t1234 | c9 {26*00} c9"});
+        row("setInputParm_4k, input 4", [](S &s, P &p) { s.setInputParm_4k(p, 4); }, {});
         row("setEDIDParm_4k, port 5", [](S &s, P &p) { s.setEDIDParm_4k(p, 5, 3840, 2160, 30, true); },
             {"f0 19 05 08 00 t1234 | 00 0f 70 08 1e 00 01 a6"});
         row("setEDIDParm_4k, port 6", [](S &s, P &p) { s.setEDIDParm_4k(p, 6, 3840, 2160, 30, true); }, {});

@@ -1,5 +1,8 @@
 #include "model_bosheranparam.h"
 #include "model_drumecobeparam.h"
+#include "model_fropaparam.h"
+#include "model_hobrapromekparam.h"
+#include "model_nolbparam.h"
 #include "model_ruloparam.h"
 #include "recordcheck.h"
 
@@ -437,9 +440,227 @@ RecordFields<model_drumecobeParam> drumecobeFields()
     return f;
 }
 
+RecordFields<model_hobrapromekParam> hobrapromekFields()
+{
+    using R = model_hobrapromekParam;
+    RecordFields<R> f = {
+        field("nLayerIndex", &R::nLayerIndex, bytes({0})),
+        field("nMaskLayerIndex", &R::nMaskLayerIndex, bytes({0})),
+        field("nInputSource", &R::nInputSource, bytes({0})),
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nLayerCropWidth", &R::nLayerCropWidth, zeros(2)),
+        field("nLayerCropHeight", &R::nLayerCropHeight, zeros(2)),
+        field("nLayerCropX", &R::nLayerCropX, zeros(2)),
+        field("nLayerCropY", &R::nLayerCropY, zeros(2)),
+        field("nLayerMaskLeft", &R::nLayerMaskLeft, zeros(2)),
+        field("nLayerMaskRight", &R::nLayerMaskRight, zeros(2)),
+        field("nLayerMaskTop", &R::nLayerMaskTop, zeros(2)),
+        field("nLayerMaskBottom", &R::nLayerMaskBottom, zeros(2)),
+        field("nTPMode", &R::nTPMode, zeros(4 * 16)),
+        field("nTPColorR", &R::nTPColorR, zeros(4 * 16)),
+        field("nTPColorG", &R::nTPColorG, zeros(4 * 16)),
+        field("nTPColorB", &R::nTPColorB, zeros(4 * 16)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 256)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(256)),
+        field("nPreviewGroupNum", &R::nPreviewGroupNum, zeros(32)),
+        field("nLoopToSignal", &R::nLoopToSignal, zeros(16)),
+    };
+    append(f, usbInts<R>());
+    append(f, {
+                  field("nPreviewPort", &R::nPreviewPort, zeros(4 * 16)),
+                  field("nUSBAuxTable", &R::nUSBAuxTable, zeros(4 * 18)),
+                  field("nDeviceType", &R::nDeviceType, ints({0x628200})),
+              });
+    append(f, network<R>());
+    append(f, {
+                  field("nOperationMode", &R::nOperationMode, bytes({0})),
+                  field("nOperationParam", &R::nOperationParam, ints({0})),
+                  field("nOperationAux", &R::nOperationAux, bytes({0})),
+                  field("nIn3DAux", &R::nIn3DAux, zeros(32)),
+                  field("nInput3DState", &R::nInput3DState, zeros(16)),
+                  field("nIn3DAux2", &R::nIn3DAux2, zeros(16)),
+                  field("nOutput3DState", &R::nOutput3DState, zeros(16)),
+              });
+    append(f, outputFormat<R>());
+    append(f, {
+                  field("nHdmi20OrSdi12gFormat", &R::nHdmi20OrSdi12gFormat, zeros(4)),
+                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+                  field("nByPassMode", &R::nByPassMode, zeros(4 * 16)),
+                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+                  field("nBlackAux", &R::nBlackAux, bytes({0})),
+                  field("nBlackForGorsk", &R::nBlackForGorsk, zeros(2)),
+                  field("nDeviceState", &R::nDeviceState, ints({0})),
+                  field("nStateAux", &R::nStateAux, zeros(4 * 16)),
+              });
+    append(f, screen<R>());
+    append(f, {
+                  field("stInProperty", &R::stInProperty, zeros(4 * 23 * 16)),
+                  field("st4K60InputProperty", &R::st4K60InputProperty, zeros(4 * 13 * 16)),
+                  field("st4K60CropInfo", &R::st4K60CropInfo, zeros(4 * 12 * 4)),
+                  field("nAuxInput", &R::nAuxInput, auxInputRows(4)),
+                  field("stInputParm4K", &R::stInputParm4K, zeros(52 * 4)),
+              });
+    append(f, advancedTiming<R>());
+    append(f, {
+                  field("stOutPort", &R::stOutPort, zeros(20 * 16)),
+                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 16 * 8)),
+                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16 * 4)),
+                  field("stAuxLayer", &R::stAuxLayer, zeros(52 * 2 * 16)),
+                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(16).repeated(18)),
+                  field("nSceneTail", &R::nSceneTail, zeros(948)),
+                  field("stDskInfo", &R::stDskInfo, zeros(40 * 16)),
+                  field("stOsdData", &R::stOsdData, zeros(24 * 17)),
+              });
+    append(f, preview<R>());
+    append(f, {
+                  field("stDe", &R::stDe, zeros(48 * 17)),
+                  field("nDeAux", &R::nDeAux, zeros(16)),
+                  field("nClockAux", &R::nClockAux, zeros(14)),
+                  field("nEquipmentClock", &R::nEquipmentClock, zeros(4)),
+              });
+    append(f, clockMarks<R>(bytes({255, 255, 255, 255, 255, 255, 255, 255, 0, 0})));
+    append(f, {
+                  field("nH264InputWorkMode", &R::nH264InputWorkMode, zeros(4 * 16)),
+                  field("nH264InputDisplayPic", &R::nH264InputDisplayPic, ints({1}).repeated(16)),
+                  field("nFanMode", &R::nFanMode, bytes({0})),
+                  field("nFanSpeed", &R::nFanSpeed, ints({0})),
+              });
+    addEntries(f, "stScene layers", &R::stScene, {0, 8, 15, 16, 17}, 0, 52 * 16, sceneLayers(16, 0));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 52 * 16, 17, zeroEntry(17));
+    addOsd(f, &R::stOsd, {0, 8, 16});
+    return f;
+}
+
+RecordFields<model_nolbparam> nolbFields()
+{
+    using R = model_nolbparam;
+    RecordFields<R> f = {
+        field("nTimeOut", &R::nTimeOut, ints({1000})),
+        field("nTPAux", &R::nTPAux, zeros(4 * 16)),
+        field("nSceneLayerLocked", &R::nSceneLayerLocked, zeros(4 * 64)),
+        field("nSceneLayerGroupNum", &R::nSceneLayerGroupNum, zeros(64)),
+        field("nBankPlayClockLoopSwitch", &R::nBankPlayClockLoopSwitch, bytes({0})),
+        field("nBankPlanTableA", &R::nBankPlanTableA, bankPlanTable()),
+        field("nPlanAux", &R::nPlanAux, zeros(4 * 42)),
+        field("nDeviceType", &R::nDeviceType, ints({0x220000})),
+    };
+    append(f, network<R>());
+    append(f, {
+                  field("nOperationMode", &R::nOperationMode, bytes({0})),
+                  unset("nOperationParam", &R::nOperationParam),
+                  unset("nOperationAux", &R::nOperationAux),
+                  field("nIn3DAux", &R::nIn3DAux, zeros(8)),
+                  unset("nInput3DState", &R::nInput3DState),
+                  field("nIn3DAux2", &R::nIn3DAux2, zeros(4)),
+                  field("nOutput3DState", &R::nOutput3DState, zeros(4)),
+                  field("nDelayRecall", &R::nDelayRecall, zeros(8)),
+                  unset("nDelayPowerOn", &R::nDelayPowerOn),
+                  unset("nOutputSwitch", &R::nOutputSwitch),
+                  field("nOutFormat", &R::nOutFormat, bytes({0})),
+                  field("nOutCustomFormatWidth", &R::nOutCustomFormatWidth, ints({0})),
+                  field("nOutCustomFormatHeight", &R::nOutCustomFormatHeight, ints({0})),
+                  field("nOutCustomFormatFreq", &R::nOutCustomFormatFreq, ints({0})),
+                  unset("stDe", &R::stDe),
+                  field("nHotBackupSwitch", &R::nHotBackupSwitch, bytes({0})),
+                  field("nHotBackupAux", &R::nHotBackupAux, zeros(35)),
+                  unset("nHotBackupAux2", &R::nHotBackupAux2),
+                  field("nTwoSpliteMode", &R::nTwoSpliteMode, ints({0})),
+                  field("nByPassMode", &R::nByPassMode, zeros(4 * 4)),
+                  field("nOutAlphaTime", &R::nOutAlphaTime, ints({0})),
+                  field("nTakeSwitch", &R::nTakeSwitch, ints({0})),
+                  field("nBlackSwitch", &R::nBlackSwitch, bytes({0})),
+                  unset("nBlackForGorsk", &R::nBlackForGorsk),
+                  unset("nDeviceState", &R::nDeviceState),
+                  field("nStateAux", &R::nStateAux, zeros(4 * 4)),
+              });
+    append(f, screen<R>());
+    append(f, {
+                  unset("stRotation", &R::stRotation),
+                  field("stInProperty", &R::stInProperty, (fullHdWindows() + zeros(4 * 15)).repeated(4)),
+                  unset("st4K60InputProperty", &R::st4K60InputProperty),
+                  unset("st4K60CropInfo", &R::st4K60CropInfo),
+                  field("nAuxInput", &R::nAuxInput, ints({0, 0, 0, 0, 10, 10, 10, 10}, 20)),
+                  field("stInputParm4K", &R::stInputParm4K, zeros(46)),
+                  unset("stInputCrop4K", &R::stInputCrop4K),
+              });
+    append(f, advancedTiming<R>());
+    append(f, {
+                  field("stOutPort", &R::stOutPort, zeros(20 * 4)),
+                  field("nOutportConfig", &R::nOutportConfig, zeros(4 * 4 * 8)),
+                  field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+                  field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16)),
+                  field("stAuxLayer", &R::stAuxLayer, zeros(52 * 4)),
+                  field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(4).repeated(16) + zeros(2 * 4 * 52)),
+                  field("nCurrSceneIndex", &R::nCurrSceneIndex, ints({0})),
+                  unset("nFanMode", &R::nFanMode),
+                  unset("nFanSpeed", &R::nFanSpeed),
+              });
+    addEntries(f, "stScene layers", &R::stScene, {0, 2, 15, 16, 17}, 0, 52 * 4, sceneLayers(4, 0));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 15, 16, 17}, 52 * 4, 17, zeroEntry(17));
+    return f;
+}
+
+RecordFields<model_fropaparam> fropaFields()
+{
+    using R = model_fropaparam;
+    RecordFields<R> f = {
+        field("nTimeOut", &R::nTimeOut, ints({3000})),
+        field("nFropaAux", &R::nFropaAux, bytes({0})),
+        field("nFropaAux2", &R::nFropaAux2, ints({0})),
+        field("nDeviceType", &R::nDeviceType, ints({0x410000})),
+        field("nFropaAux3", &R::nFropaAux3, zeros(4 * 17)),
+        unset("nFropaAux4", &R::nFropaAux4),
+        field("nOutFormat", &R::nOutFormat, bytes({0})),
+        field("nOutAux", &R::nOutAux, bytes({0})),
+        field("nOutAux2", &R::nOutAux2, zeros(2)),
+        field("nOutAux3", &R::nOutAux3, ints({0, 128})),
+        field("nOutAux4", &R::nOutAux4, ints({-1, -1})),
+        field("nOutAux5", &R::nOutAux5, bytes({0})),
+        field("nScreenWidth", &R::nScreenWidth, ints({1920})),
+        field("nScreenHeight", &R::nScreenHeight, ints({1080})),
+        field("nStateAux", &R::nStateAux, zeros(4 * 25)),
+        unset("nStateAux2", &R::nStateAux2),
+        field("nStateAux3", &R::nStateAux3, zeros(4 * 39)),
+        field("nByPassAux", &R::nByPassAux, zeros(8)),
+        field("nByPassMode", &R::nByPassMode, zeros(5)),
+        field("nInPropAux", &R::nInPropAux, zeros(12)),
+        field("stInProperty", &R::stInProperty,
+              (zeros(32) + ints({0, 0, 0, 0, 0, 50, 50, 50, 50, 50, 50, 50}) + zeros(4)).repeated(4)),
+        field("nAuxInput", &R::nAuxInput, ints({0, 0, 0, 0, 10, 10, 10, 10}, 20)),
+        field("nOutAux6", &R::nOutAux6, zeros(4 * 32)),
+        field("nUserSetting", &R::nUserSetting, ints({2, 4, 3840, 7680})),
+        field("nLcdBorderSetting", &R::nLcdBorderSetting, zeros(4 * 16)),
+        field("stDskInfo", &R::stDskInfo, zeros(40 * 4)),
+        unset("stLayer", &R::stLayer),
+        field("stAuxLayer", &R::stAuxLayer, zeros(52 * 4)),
+        field("stAuxLayerTable", &R::stAuxLayerTable, layerRun(4).repeated(5) + zeros(2 * 4 * 52)),
+        field("stLayerTail", &R::stLayerTail, zeros(52 * 4)),
+    };
+    addEntries(f, "stScene layers", &R::stScene, {0, 3, 4, 5}, 0, 52 * 4, sceneLayers(4, 0, 5));
+    addEntries(f, "stScene bytes", &R::stScene, {0, 4, 5}, 52 * 4, 17, zeroEntry(17));
+    return f;
+}
+
 template <typename R> void reset(R &r)
 {
     r.initParam();
+}
+
+void reset(model_fropaparam &r)
+{
+    r.init();
+}
+
+// The state a record is in before use: built, and for the Fropa record also init().
+template <typename R> std::unique_ptr<R> ready()
+{
+    auto r = std::make_unique<R>();
+    if constexpr (std::is_same<R, model_fropaparam>::value)
+        r->init();
+    return r;
 }
 
 } // namespace
@@ -456,6 +677,9 @@ private slots:
         add<model_ruloparam>("rulo", ruloFields());
         add<model_bosheranparam>("bosheran", bosheranFields());
         add<model_drumecobeParam>("drumecobe", drumecobeFields());
+        add<model_hobrapromekParam>("hobrapromek", hobrapromekFields());
+        add<model_nolbparam>("nolb", nolbFields());
+        add<model_fropaparam>("fropa", fropaFields());
     }
     void plainMembers()
     {
@@ -503,11 +727,96 @@ private slots:
         QCOMPARE(copy->listH264InputRtsp[15], QStringList{"rtsp"});
     }
 
+    void otherTexts()
+    {
+        auto b = std::make_unique<model_bosheranparam>();
+        auto d = std::make_unique<model_drumecobeParam>();
+        auto h = std::make_unique<model_hobrapromekParam>();
+        QVERIFY(!b->strTail.isNull() && b->strTail.isEmpty() && b->strH264InputIp[4] == "");
+        QVERIFY(!b->strHotBackupText.isNull());
+        QCOMPARE(d->listH264InputRtsp[31].size(), 8);
+        QVERIFY(d->listAuxHotBackupItem.isEmpty() && d->strText[6].isEmpty());
+        QVERIFY(h->listH264InputRtsp[15].isEmpty() && h->listText[1].isEmpty() && h->listUSBText.isEmpty());
+        QVERIFY(!h->strH264InputIp[5].isNull() && h->strH264InputIp[5].isEmpty());
+
+        b->strTail = "t";
+        b->listHotBackupGroup << 1 << 2;
+        d->listAuxHotBackupItem << HotBackupItem{2, {}};
+        d->listHotBackupItem << HotBackupItem{1, {1}};
+        d->listH264InputRtsp[31].clear();
+        h->listH264InputRtsp[0] << "rtsp";
+        h->strText6 = "x";
+        b->initParam();
+        d->initParam();
+        h->initParam();
+        QCOMPARE(b->strTail, QString(""));
+        QCOMPARE(b->listHotBackupGroup, (QList<int>{1, 2}));
+        QVERIFY(d->listAuxHotBackupItem.isEmpty());
+        QCOMPARE(d->listHotBackupItem.size(), 1);
+        QCOMPARE(d->listH264InputRtsp[31].size(), 8);
+        QVERIFY(h->listH264InputRtsp[0].isEmpty() && h->strText6.isEmpty());
+    }
+
+    // Each part of the bundle keeps its own defaults and time-out; the bundle's own
+    // bytes start at 0.
+    void hobrapromekBundle()
+    {
+        auto x = std::make_unique<model_hobrapromekparaEX>();
+        QCOMPARE(x->nTimeOut, 1000);
+        QCOMPARE(x->stParam.nTimeOut, 1000);
+        QCOMPARE(x->stLayerParam.nTimeOut, 1000);
+        QCOMPARE(x->stLayerParam.nDeviceType, 0x628200);
+        QCOMPARE(x->stLayerParam.stScene[15].stLayer[15].nOrder, 15);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(x->nAux), 40), zeros(40));
+        QCOMPARE(x->nTestPatternAux + x->nTestPatternGrid + x->nTestPatternMotion + x->nTestPatternCustomGrid, 0);
+
+        x->stLayerParam.nLayerIndex = 3;
+        x->stLayerParam.nLayerMaskBottom = 0x1234;
+        x->nTestPatternMotion = 2;
+        auto copy = std::make_unique<model_hobrapromekparaEX>(*x);
+        QCOMPARE(int(copy->stLayerParam.nLayerIndex), 3);
+        QCOMPARE(int(copy->stLayerParam.nLayerMaskBottom), 0x1234);
+        QCOMPARE(int(copy->nTestPatternMotion), 2);
+        copy->stParam.nTimeOut = 7;
+        QCOMPARE(x->stParam.nTimeOut, 1000);
+    }
+
+    // Only init() gives the Fropa record its defaults; before it every member is 0.
+    void fropaBeforeInit()
+    {
+        auto r = std::make_unique<model_fropaparam>();
+        QCOMPARE(r->nTimeOut, 0);
+        QCOMPARE(r->nDeviceType, 0);
+        QCOMPARE(r->nUserSetting[3], 0);
+        QCOMPARE(r->stAuxLayerTable[4][3].nOrder, 0);
+        QVERIFY(r->strText0.isNull() && r->listText[0].isEmpty() && r->listText[1].isEmpty());
+        r->strText[6] = "x";
+        r->listText[1] << "y";
+        r->init();
+        QVERIFY(r->strText[6].isEmpty() && r->listText[1].isEmpty());
+        QCOMPARE(r->stAuxLayerTable[4][3].nOrder, 3);
+        QCOMPARE(r->stScene[5].stLayer[3].nOrder, 0);
+    }
+
+    void nolbTextsAndHotBackup()
+    {
+        auto r = std::make_unique<model_nolbparam>();
+        r->strText[6] = "a";
+        r->strText2 = "b";
+        r->strText5 = "c";
+        r->listHotBackupItem << HotBackupItem{1, {1, 2, 3, 4}};
+        r->listHotBackupGroup << 9;
+        r->initParam();
+        QVERIFY(r->strText[6].isEmpty() && r->strText2.isEmpty() && r->strText5.isEmpty());
+        QCOMPARE(r->listHotBackupItem.size(), 1);
+        QCOMPARE(r->listHotBackupGroup, QList<int>{9});
+    }
+
 private:
     template <typename R> void add(const char *name, const RecordFields<R> &fields)
     {
-        auto fresh = std::make_unique<R>();
-        QTest::newRow(name) << mismatches(fields, *fresh) << resetFaults<R>(fields, reset<R>) << copyFaults(fields);
+        QTest::newRow(name) << mismatches(fields, *ready<R>())
+                            << resetFaults<R>(fields, [](R &r) { reset(r); }) << copyFaults(fields);
     }
 };
 
