@@ -2,17 +2,16 @@
 #include "dal_bosheran.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "layerscenefixture.h"
 #include "toolbin.h"
 
 #include <QtTest>
-
-#include <functional>
 
 using namespace testsupport;
 
 using S = dal_bosheran;
 using P = model_bosheranparam;
-using Call = std::function<void(S &, P &)>;
+using Call = SetCall<S, P>;
 Q_DECLARE_METATYPE(Call)
 
 namespace {
@@ -22,8 +21,10 @@ quint8 bitmap[4] = {0xB1, 0xB2, 0xB3, 0xB4};
 // The 22-byte merge slot of an input with the record's defaults.
 const QString kDefaultMergeSlot = "00 00 00 00 80 07 38 04 00 00 00 00 80 07 38 04 00 00 00 00 00 00 ";
 
+} // namespace
+
 // A record in which every value the rows below read is distinct; the comments give the bytes
-// that travel.
+// that travel. Found by the fixture's row runner.
 void fillDistinct(P &p)
 {
     p.nTimeOut = 1234;
@@ -61,8 +62,6 @@ void fillDistinct(P &p)
         in.nInValue[i] = 0x40 + i;
 }
 
-} // namespace
-
 class TstDalBosheran : public QObject
 {
     Q_OBJECT
@@ -72,11 +71,7 @@ private slots:
         resetQueues();
         Toolbin::setConnectFlag(true);
     }
-    void cleanupTestCase()
-    {
-        QFile::remove(QCoreApplication::applicationDirPath() + "/QUARL_Config.ini");
-        Toolbin::isConnectDevice = true;
-    }
+    void cleanupTestCase() { forgetConnectFlag(); }
 
     // Representative methods of every shape, from a record of distinct values.
     void commands_data()
@@ -271,16 +266,7 @@ private slots:
         row("getOSD, all 2", [](S &s, P &p) { s.getOSD(1, 2, p); }, {});
         row("getSceneLayerBk", [](S &s, P &p) { s.getSceneLayerBk(3, p); }, {"f1 1b 03 00 00 t1234"});
     }
-    void commands()
-    {
-        QFETCH(Call, call);
-        QFETCH(QStringList, expected);
-        S s;
-        P p;
-        fillDistinct(p);
-        call(s, p);
-        QCOMPARE(takeDescribedCommands(), expectedCommands(expected));
-    }
+    void commands() { runCommandRow<S, P>(); }
 
     // Without a connected device only the device-type and serial-number reads go out; the
     // sender stamps the model's type, the commands for one address and the search do not.
@@ -319,16 +305,6 @@ private slots:
         s.seth264inputip(p, 0);
         QCOMPARE(capture.messages(), QStringList({"Buff[i+16]: 0", "Buff[i+16]: 27", "Buff[i+16]: 44", "Buff[i+16]: 61",
                                                   "Buff[i+16]: 78", "Buff[i+16]: 95"}));
-    }
-
-private:
-    // "aa ab ac ..": `n` bytes counting up from `first`.
-    static QString counting(int first, int n)
-    {
-        QStringList bytes;
-        for (int i = 0; i < n; ++i)
-            bytes << QString("%1").arg((first + i) & 0xFF, 2, 16, QChar('0'));
-        return bytes.join(' ');
     }
 };
 

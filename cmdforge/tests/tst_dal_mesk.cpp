@@ -2,25 +2,26 @@
 #include "dal_mesk.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "layerscenefixture.h"
 #include "toolbin.h"
 
 #include <QtTest>
-
-#include <functional>
 
 using namespace testsupport;
 
 using S = dal_mesk;
 using P = model_meskparam;
-using Call = std::function<void(S &, P &)>;
+using Call = SetCall<S, P>;
 Q_DECLARE_METATYPE(Call)
 
 namespace {
 
 quint8 bitmap[3] = {0xA1, 0xA2, 0xA3};
 
+} // namespace
+
 // A record in which every value the rows below read is distinct; the comments give the bytes
-// that travel.
+// that travel. Found by the fixture's row runner.
 void fillDistinct(P &p)
 {
     p.nTimeOut = 1234;
@@ -58,8 +59,6 @@ void fillDistinct(P &p)
     p.listH264InputRtsp[3][5] = "abc";
 }
 
-} // namespace
-
 class TstDalMesk : public QObject
 {
     Q_OBJECT
@@ -69,11 +68,7 @@ private slots:
         resetQueues();
         Toolbin::setConnectFlag(true);
     }
-    void cleanupTestCase()
-    {
-        QFile::remove(QCoreApplication::applicationDirPath() + "/QUARL_Config.ini");
-        Toolbin::isConnectDevice = true;
-    }
+    void cleanupTestCase() { forgetConnectFlag(); }
 
     // Representative methods of every shape, from a record of distinct values.
     void commands_data()
@@ -137,7 +132,7 @@ private slots:
             },
             {"f0 02 00 21 00 t1234 | " + counting(0x10, 16) + " " + counting(0x20, 16) + " f0"});
         row("setSceneDate, default record", [](S &s, P &p) { p = P(); s.setSceneDate(2, p); },
-            {"f0 08 02 62 01 t1000 | " + defaultLayerSlots() + " {17*00} 50"});
+            {"f0 08 02 62 01 t1000 | " + defaultLayerSlots(16) + " {17*00} 50"});
         row("setOutPortCfg", [](S &s, P &p) {
                 for (int i = 0; i < 4; ++i)
                     p.stOutPort[0].nCfg[i] = 0x101 + i, p.stOutPort[15].nCfg[i] = 1 + i;
@@ -206,16 +201,7 @@ private slots:
             {"f1 0a 00 00 00 t3000", "f1 0a 01 00 00 t3000", "f1 0a 02 00 00 t3000", "f1 0a 03 00 00 t3000"});
         row("getOSD, whole screen", [](S &s, P &p) { s.getOSD(3, 1, p); }, {"f1 0f ff 00 00 t1234"});
     }
-    void commands()
-    {
-        QFETCH(Call, call);
-        QFETCH(QStringList, expected);
-        S s;
-        P p;
-        fillDistinct(p);
-        call(s, p);
-        QCOMPARE(takeDescribedCommands(), expectedCommands(expected));
-    }
+    void commands() { runCommandRow<S, P>(); }
 
     // Without a connected device only the device-type and serial-number reads go out; the
     // commands for one address pass the same gate.
@@ -273,20 +259,11 @@ private slots:
     }
 
 private:
-    // "aa ab ac ..": `n` bytes counting up from `first`.
-    static QString counting(int first, int n)
-    {
-        QStringList bytes;
-        for (int i = 0; i < n; ++i)
-            bytes << QString("%1").arg((first + i) & 0xFF, 2, 16, QChar('0'));
-        return bytes.join(' ');
-    }
-    // The sixteen 21-byte layer slots of a default scene.
-    static QString defaultLayerSlots()
+    static QString defaultLayerSlots(int n)
     {
         QStringList layers;
-        for (int k = 0; k < 16; ++k)
-            layers << QString("00 00 00 00 80 07 38 04 00 00 00 00 80 07 38 04 00 00 %1 00 %1").arg(k, 2, 16, QChar('0'));
+        for (int k = 0; k < n; ++k)
+            layers << defaultLayerSlot(k);
         return layers.join(' ');
     }
     template <class E>

@@ -2,23 +2,20 @@
 #include "dal_rulo.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "layerscenefixture.h"
 #include "toolbin.h"
 
 #include <QtTest>
-
-#include <functional>
 
 using namespace testsupport;
 
 using S = dal_rulo;
 using P = model_ruloparam;
-using Call = std::function<void(S &, P &)>;
+using Call = SetCall<S, P>;
 Q_DECLARE_METATYPE(Call)
 
-namespace {
-
 // A record in which every value the rows below read is distinct; the comments give the bytes
-// that travel.
+// that travel. Found by the fixture's row runner.
 void fillDistinct(P &p)
 {
     p.nTimeOut = 1234;
@@ -45,8 +42,6 @@ void fillDistinct(P &p)
     in.nInAux[1] = 0xEF;
 }
 
-} // namespace
-
 class TstDalRulo : public QObject
 {
     Q_OBJECT
@@ -56,11 +51,7 @@ private slots:
         resetQueues();
         Toolbin::setConnectFlag(true);
     }
-    void cleanupTestCase()
-    {
-        QFile::remove(QCoreApplication::applicationDirPath() + "/QUARL_Config.ini");
-        Toolbin::isConnectDevice = true;
-    }
+    void cleanupTestCase() { forgetConnectFlag(); }
 
     // Representative methods of every shape, from a record of distinct values.
     void commands_data()
@@ -177,14 +168,8 @@ private slots:
     }
     void commands()
     {
-        QFETCH(Call, call);
-        QFETCH(QStringList, expected);
-        S s;
-        P p;
-        fillDistinct(p);
         DebugCapture capture; // this model writes no debug lines for these
-        call(s, p);
-        QCOMPARE(takeDescribedCommands(), expectedCommands(expected));
+        runCommandRow<S, P>();
         QCOMPARE(capture.messages(), QStringList());
     }
 
