@@ -2,7 +2,7 @@
 
 #include "biz_cmdswork.h"
 #include "sendstep_p.h"
-#include "timingpolicy.h"
+#include "cmdforge_timing.h"
 #include "toolbin.h"
 
 #include <QMutexLocker>
@@ -51,8 +51,8 @@ void pause(int ms)
 
 } // namespace
 
-int CommandSetSender::pauseAfterMs() { return TimingPolicy::ms("cmdforge.sendPause", 10); }
-int CommandSetSender::pauseBeforeMs() { return TimingPolicy::ms("cmdforge.sendLeadPause", 3); }
+int CommandSetSender::pauseAfterMs() { return CmdforgeTiming::store().get(&CmdforgeTiming::sendPause); }
+int CommandSetSender::pauseBeforeMs() { return CmdforgeTiming::store().get(&CmdforgeTiming::leadPause); }
 
 bool CommandSetSender::senderGateOpen(int cmd, int dat1) const
 {
