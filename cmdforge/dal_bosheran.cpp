@@ -76,8 +76,20 @@ void dal_bosheran::geth264defaultindex(P p) { cmd(p, 0x79, 0x09); }
 void dal_bosheran::seth264defaultindex(P p, int index) { cmd(p, 0x79, 0x0A, index); }
 void dal_bosheran::getDefaultH264Ip(P p) { cmd(p, 0x79, 0x0B); }
 
-// Blocks this model sends otherwise, or not at all
-void dal_bosheran::setInProperty(int input, P p) { if (has(p.stInProperty, input)) blk(p, 0x09, input, exact(30, [&](BlockWriter &w) { const auto &e = p.stInProperty[input]; words(w, e.nInRect, 4); words(w, e.nInRect2, 4); lowBytes(w, e.nInValue, 12); w.u8(e.nInValue[13]); })); }
+// Blocks this model sends otherwise, or not at all. The input block is the 4K block and the
+// extra byte; the background and merge bytes are not sent.
+void dal_bosheran::setInProperty(int input, P p)
+{
+    if (!has(p.stInProperty, input))
+        return;
+    const auto &e = p.stInProperty[input];
+    blk(p, 0x09, input, exact(30, [&](BlockWriter &w) {
+            words(w, e.nInRect, 4);
+            words(w, e.nInRect2, 4);
+            lowBytes(w, e.nInValue, 12);
+            w.u8(e.nInValue[13]);
+        }));
+}
 void dal_bosheran::getSceneLayerLocked(int, P) {}
 void dal_bosheran::getSceneLayerGroupNum(int, P) {}
 void dal_bosheran::setSceneDate(int, P) {}
@@ -126,7 +138,15 @@ void dal_bosheran::setMirrorMode(int index, P p) { cmd(p, 0x75, 0x14, index); }
 void dal_bosheran::getMirrorMode(int index, P p) { cmd(p, 0x75, 0x15, index); }
 void dal_bosheran::setLayerRotation(int index, int rotation, P p) { cmd(p, 0x75, 0x16, index, rotation); }
 void dal_bosheran::getLayerRotation(int index, P p) { cmd(p, 0x75, 0x17, index); }
-void dal_bosheran::setScaleLayer(int index, P p) { if (has(p.stScene[0].stLayer, index)) { const auto &l = p.stScene[0].stLayer[index]; cmd(p, 0x75, 0x0C, index, l.nScaleX, l.nScaleX >> 8); cmd(p, 0x75, 0x0E, index, l.nScaleY, l.nScaleY >> 8); } }
+// The scale position of the layer in scene 0, whatever scene is current.
+void dal_bosheran::setScaleLayer(int index, P p)
+{
+    if (!has(p.stScene[0].stLayer, index))
+        return;
+    const auto &l = p.stScene[0].stLayer[index];
+    cmd(p, 0x75, 0x0C, index, l.nScaleX, l.nScaleX >> 8);
+    cmd(p, 0x75, 0x0E, index, l.nScaleY, l.nScaleY >> 8);
+}
 
 // Second-mode selection (0x79, 0x7A, 0x7C)
 void dal_bosheran::setStdSecModel(int mode, P p) { cmd(p, 0x79, 0x00, mode); }
@@ -175,5 +195,10 @@ void dal_bosheran::get_EDID_SizeH(P p) { cmd(p, 0xF2, 0x05); }
 void dal_bosheran::set_EDID_SizeF(int value, P p) { cmd(p, 0xF2, 0x06, value, value >> 8); }
 void dal_bosheran::get_EDID_SizeF(P p) { cmd(p, 0xF2, 0x07); }
 void dal_bosheran::set_EDID_Custom(P p) { cmd(p, 0xF2, 0x08); }
-void dal_bosheran::set_EDID_Input(uchar *data, int len, P p) { if (len >= 0 && len < kEdidInputLimit && (len == 0 || data)) blk(p, 0x0C, p.nEdidSetInput, upTo(kEdidInputLimit, [&](BlockWriter &w) { w.bytes(data, len); })); }
+// The caller's EDID bytes and their sum; more than the block buffer holds queues nothing.
+void dal_bosheran::set_EDID_Input(uchar *data, int len, P p)
+{
+    if (len >= 0 && len < kEdidInputLimit && (len == 0 || data))
+        blk(p, 0x0C, p.nEdidSetInput, upTo(kEdidInputLimit, [&](BlockWriter &w) { w.bytes(data, len); }));
+}
 void dal_bosheran::get_EDID_Input(P p) { cmd(p, 0xF1, 0x0C, p.nEdidGetInput); }

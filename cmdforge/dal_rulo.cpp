@@ -81,4 +81,8 @@ void dal_rulo::setInProperty(int input, P p)
             }));
     }
 }
-void dal_rulo::setInputSignal_4k(P p, int input) { if (has(p.stInProperty, input)) blk(p, 0x09, input, exact(29, [&](BlockWriter &w) { inputSignal(w, p.stInProperty[input]); })); }
+void dal_rulo::setInputSignal_4k(P p, int input)
+{
+    if (has(p.stInProperty, input))
+        blk(p, 0x09, input, exact(29, [&](BlockWriter &w) { inputSignal(w, p.stInProperty[input]); }));
+}
