@@ -180,6 +180,10 @@ private slots:
         row("setOSDData, all outputs", [](S &s, P &p) { p.stOsdData[4].nBmpY = 0x102; s.setOSDData(2, 1, p); },
             {"f0 10 ff 09 00 t1234 | 00 00 02 01 00 00 00 00 03"});
         row("setOSDData, all 2", [](S &s, P &p) { s.setOSDData(2, 2, p); }, {});
+        row("setPreviewPort", [](S &s, P &p) { p.nPreviewPort[3] = 0x192; s.setPreviewPort(p); }, {"f0 14 00 05 00 t1234 | 00 00 00 92 92"});
+        row("setOSD, output 1", [](S &s, P &p) { p.stOsd[1].nOsdSwitch = 5, p.stOsd[1].nOsdRect[2] = 0x102; s.setOSD(1, 0, p); },
+            {"f0 0f 01 1c 00 t1234 | 05 02 01 {24*00} 08"});
+        row("setOSD, all outputs", [](S &s, P &p) { p.stOsd[4].nOsdSwitch = 6; s.setOSD(1, 1, p); }, {"f0 0f ff 1c 00 t1234 | 06 {26*00} 06"});
         row("setLcdBorderSetting", [](S &s, P &p) { p.nLcdBorderSetting[3][3] = 0x1234; s.setLcdBorderSetting(p); },
             {"f0 16 00 21 00 t1234 | {30*00} 34 12 46"});
         row("setSceneLayerLocked", [](S &s, P &p) { p.nSceneLayerLocked[3][0] = 1, p.nSceneLayerLocked[3][3] = 0x102; s.setSceneLayerLocked(3, p); },

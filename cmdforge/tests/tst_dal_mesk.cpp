@@ -190,6 +190,12 @@ private slots:
         row("setH264InputDisplayPic", [](S &s, P &p) { s.setH264InputDisplayPic(p, 4); }, {"f0 23 04 02 00 t1234 | b4 b4"});
         row("setH264InputDisplayPic, input 16", [](S &s, P &p) { s.setH264InputDisplayPic(p, 16); }, {});
         row("setHotBackup, no entries", [](S &s, P &p) { p.nHotBackupSwitch = 0x21; s.setHotBackup(p); }, {"f0 24 00 02 00 t1234 | 21 21"});
+        row("setDskInfo", [](S &s, P &p) { for (int i = 0; i < 10; ++i) p.stDskInfo[2].nDskValue[i] = 0x10 + i; s.setDskInfo(2, p); },
+            {"f0 0b 02 0b 00 t1234 | 10 11 12 13 14 15 16 17 18 19 cd"});
+        row("setOutportConfig", [](S &s, P &p) { for (int i = 0; i < 8; ++i) p.nOutportConfig[3][i] = 0x101 + i; s.setOutportConfig(3, p); },
+            {"f0 11 03 11 00 t1234 | 01 01 02 01 03 01 04 01 05 01 06 01 07 01 08 01 2c"});
+        row("setOutportConfig, entry 16", [](S &s, P &p) { s.setOutportConfig(16, p); }, {});
+        row("setInputPortEdid", [](S &s, P &p) { uchar d[] = {1, 2, 3}; s.setInputPortEdid(d, 5, 3, p); }, {"f0 0c 05 04 00 t1234 | 01 02 03 06"});
         row("setOutPortEdid", [](S &s, P &p) { s.setOutPortEdid(p); }, {});
 
         // reads

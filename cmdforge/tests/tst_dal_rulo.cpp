@@ -86,6 +86,10 @@ private slots:
             {"f0 01 03 14 00 t1000 | 00 00 00 00 80 07 38 04 00 00 00 00 80 07 38 04 00 00 03 89"});
         row("setOutPortCfg", [](S &s, P &p) { p.stOutPort[7].nCfg[3] = 0x1234; s.setOutPortCfg(p); },
             {"f0 05 00 41 00 t1234 | {62*00} 34 12 46"});
+        row("setOutPortRotate", [](S &s, P &p) { p.stOutPort[7].nRotate = 0x107; s.setOutPortRotate(p); }, {"f0 0d 00 09 00 t1234 | {7*00} 07 07"});
+        row("setPreviewPort", [](S &s, P &p) { p.nPreviewPort[7] = 0x192; s.setPreviewPort(p); }, {"f0 14 00 09 00 t1234 | {7*00} 92 92"});
+        row("setLcdBorderSetting", [](S &s, P &p) { p.nLcdBorderSetting[7][3] = 0x1234; s.setLcdBorderSetting(p); },
+            {"f0 16 00 41 00 t1234 | {62*00} 34 12 46"});
         row("setInProperty: byte 8 last", [](S &s, P &p) { s.setInProperty(0, p); },
             {"f0 09 00 22 00 t1234 | 01 01 02 01 03 01 04 01 01 02 02 02 03 02 04 02 40 41 42 43 44 45 46 47 49 4a 4b 4c 4e 50 51 52 48 ef"});
         row("setInputSignal_4k", [](S &s, P &p) { s.setInputSignal_4k(p, 0); },
