@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <thread>
+
 using namespace testsupport;
 
 using S = dal_drumecobe;
@@ -74,8 +76,7 @@ private slots:
     void cleanup() { Toolbin::setDeviceType(0); }
     void cleanupTestCase()
     {
-        QFile::remove(QCoreApplication::applicationDirPath() + "/QUARL_Config.ini");
-        Toolbin::isConnectDevice = true;
+        forgetConnectFlag();
     }
 
     // The stored device type sizes the port (N), scene-layer (S) and input-card (K) commands at
@@ -232,6 +233,32 @@ private slots:
         QVERIFY(!biz_CMDSWork::m_bMainFrameProcessing);
         s.recoverMainFrameProcessing();
         QVERIFY(biz_CMDSWork::m_bMainFrameProcessing);
+    }
+
+    // Emptying the queue while another thread fills it and switches the report flag: every
+    // touch is under the send lock, so nothing is lost half-way and the queue ends empty.
+    void clearQueueWhileSending()
+    {
+        S s;
+        P p;
+        std::atomic<bool> done{false};
+        std::thread sender([&] {
+            S other;
+            for (int i = 0; i < 2000; ++i) {
+                other.setFactory(p);
+                if (i % 2)
+                    other.removeMainFrameProcessing();
+                else
+                    other.recoverMainFrameProcessing();
+            }
+            done = true;
+        });
+        while (!done)
+            s.clearQueue();
+        sender.join();
+        s.clearQueue();
+        QVERIFY(takeSendQueue().isEmpty());
+        QVERIFY(!biz_CMDSWork::m_bMainFrameProcessing); // the last switch cleared it
     }
 };
 

@@ -86,8 +86,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        QFile::remove(QCoreApplication::applicationDirPath() + "/QUARL_Config.ini");
-        Toolbin::isConnectDevice = true;
+        forgetConnectFlag();
         S::isConnected = false;
     }
 

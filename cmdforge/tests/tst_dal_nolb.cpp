@@ -55,8 +55,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        QFile::remove(QCoreApplication::applicationDirPath() + "/QUARL_Config.ini");
-        Toolbin::isConnectDevice = true;
+        forgetConnectFlag();
     }
 
     // Representative methods of every shape, written from the command tables.
