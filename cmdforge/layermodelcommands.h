@@ -5,6 +5,8 @@
 
 #include "layerscenecommands.h"
 
+#include <QByteArray>
+
 namespace cmdforge {
 
 // Sizes and debug output of one smaller layer-and-scene model; each command-set source unit
@@ -22,7 +24,7 @@ enum class LayerDateDebug {
 
 // The commands the smaller layer-and-scene models share beyond the large models' ones: the
 // scene, layer and port blocks sized by the model, the 16-port single commands, user files
-// and the power-loop timer. Each builds one command (getInputCardInfo one per card) from its
+// the power-loop timer, and the layer and input backgrounds, merge and 4K60 blocks. Each builds one command (getInputCardInfo one per card) from its
 // arguments and the record `p`; an index outside the record queues nothing.
 template <class P>
 class CMDFORGE_EXPORT LayerModelCommands : public LayerSceneCommands<P>
@@ -39,13 +41,15 @@ public:
     void getOutPutBrightness(int out, P p);
     void getSDILevel(P p, int out);
 
-    // Input (0x77) and take (0x78)
+    // Input (0x77), take (0x78) and H.264 preview (0x79)
+    void setInputPortVGAAuto(P p, int input);
     void setInput3DState(P p, int input);
     void getInput3DState(P p, int input);
     void doTake(int value, P p);
     void doCut(int value, P p);
     void setBlackForGorsk(P p);
     void getBlackForGorsk(P p);
+    void getPreviewHInputSignal(P p);
 
     // Power-loop timer and equipment clock (0x8B)
     void setDevicePowerLoopTiming(P p);
@@ -72,6 +76,11 @@ public:
     void seth264inputrtsp(P p, int input, int stream);
     void setH264InputDisplayPic(P p, int input);
     void setUserFileData(P p, int index, char *data, int len);
+    void setSceneLayerBk(int scene, P p);
+    void setSceneInputBk(P p);
+    void setPreviewHCodeResolute(P p, QByteArray data);
+    void set4k60InputProperty(P p, int index);
+    void setSaveMerge(P p);
 
     // Block reads (0xF1)
     void getInputPortInfo(P p);
@@ -80,6 +89,8 @@ public:
     void geth264inputrtsp(P p, int input, int stream);
     void getUserFileData(P p, int index);
     void getOutPortMatrixInfo(P p);
+    void getSceneLayerBk(int scene, P p);
+    void getSceneInputBk(P p);
 };
 
 } // namespace cmdforge

@@ -69,12 +69,14 @@ LMC::getOutPutBrightness(int out, P p) { this->cmd(p, 0x76, 0x21, out); }
 LMC::getSDILevel(P p, int out) { this->cmd(p, 0x76, 0x25, out); }
 
 // Input (0x77) and take (0x78)
+LMC::setInputPortVGAAuto(P p, int input) { if (has(p.stVgaAuto, input)) this->cmd(p, 0x77, 0x02, input, p.stVgaAuto[input].nVgaAuto); }
 LMC::setInput3DState(P p, int input) { if (has(p.nInput3DState, input)) this->cmd(p, 0x77, 0x42, input, p.nInput3DState[input]); }
 LMC::getInput3DState(P p, int input) { if (has(p.nInput3DState, input)) this->cmd(p, 0x77, 0x43, input); }
 LMC::doTake(int value, P p) { this->cmd(p, 0x78, 0x00, value); }
 LMC::doCut(int value, P p) { this->cmd(p, 0x78, 0x00, value, 1); }
 LMC::setBlackForGorsk(P p) { this->cmd(p, 0x78, 0x0E, p.nBlackForGorsk[0], p.nBlackForGorsk[1]); }
 LMC::getBlackForGorsk(P p) { this->cmd(p, 0x78, 0x0F); }
+LMC::getPreviewHInputSignal(P p) { this->cmd(p, 0x79, 0x11); }
 
 // Power-loop timer and equipment clock (0x8B); the timer table goes with DAT3 = DAT4 = 0
 LMC::setDevicePowerLoopTiming(P p) { const QByteArray b = lowByteBlock(p.nDevicePowerLoopTiming, 144); this->sender().send(p.nTimeOut, 0x8B, 0x04, 1, 0, 0, reinterpret_cast<const uchar *>(b.constData()), b.size()); }
@@ -167,6 +169,51 @@ LMC::setUserFileData(P p, int index, char *data, int len)
     else if (len > 0 && len < kUserFileLimit && data)
         this->blk(p, 0x40, index, exact(len + 1, [&](BlockWriter &w) { w.bytes(reinterpret_cast<const uchar *>(data), len); }));
 }
+LMC::setSceneLayerBk(int s, P p)
+{
+    const int n = Model<P>::sceneLayers(p);
+    if (const auto *layers = has(p.stScene, s) ? firstOf(p.stScene[s].stLayer, n) : nullptr)
+        this->blk(p, 0x1B, s, exact(n + 1, [&](BlockWriter &w) { for (int k = 0; k < n; ++k) w.u8(layers[k].nLayerBk); }));
+}
+LMC::setSceneInputBk(P p)
+{
+    const int n = Model<P>::backgroundInputs(p);
+    if (const auto *in = firstOf(p.stInProperty, n))
+        this->blk(p, 0x1C, 0, exact(n + 1, [&](BlockWriter &w) { for (int k = 0; k < n; ++k) w.u8(in[k].nInValue[Model<P>::inputBackgroundValue]); }));
+}
+LMC::setPreviewHCodeResolute(P p, QByteArray data)
+{
+    // Only the low byte of the length travels, in DAT3.
+    const QByteArray b = upTo(kPreviewHipLimit, [&](BlockWriter &w) { w.bytes(data); });
+    if (!b.isEmpty())
+        this->sender().send(p.nTimeOut, 0xF0, 0x20, 1, b.size(), 0, reinterpret_cast<const uchar *>(b.constData()), b.size());
+}
+LMC::set4k60InputProperty(P p, int index)
+{
+    // Models that skip int 6 send int 7 in its place and two zero bytes after it.
+    if (!has(p.st4K60InputProperty, index))
+        return;
+    const auto &e = p.st4K60InputProperty[index];
+    this->blk(p, 0x27, index, Model<P>::input4k60SendsInt6 ? input4k60(e) : exact(16, [&](BlockWriter &w) {
+        lowBytes(w, e.nValue, 6);
+        w.u16le(e.nValue[7]).u16le(0);
+        for (int i = 8; i < 13; ++i)
+            w.u8(e.nValue[i]);
+    }));
+}
+LMC::setSaveMerge(P p)
+{
+    // One 22-byte slot per input, then a zero byte.
+    this->blk(p, 0x2F, p.nSaveMergeIndex, exact(22 * count(p.stInProperty) + 2, [&](BlockWriter &w) {
+        for (const auto &in : p.stInProperty) {
+            words(w, in.nInRect, 4);
+            words(w, in.nInRect2, 4);
+            lowBytes(w, in.nInValue, 5);
+            w.u8(in.nInValue[Model<P>::mergeValue]);
+        }
+        w.u8(0);
+    }));
+}
 
 // Block reads (0xF1)
 LMC::getInputPortInfo(P p) { this->cmd(p, 0xF1, 0x03); }
@@ -175,6 +222,8 @@ LMC::getCodingResolution(P p) { this->cmd(p, 0xF1, 0x20, 1); }
 LMC::geth264inputrtsp(P p, int input, int stream) { this->cmd(p, 0xF1, 0x22, (input & 0x0F) * 16 + (stream & 0x0F)); }
 LMC::getUserFileData(P p, int index) { this->cmd(p, 0xF1, 0x40, index); }
 LMC::getOutPortMatrixInfo(P p) { this->cmd(p, 0xF1, 0x3D); }
+LMC::getSceneLayerBk(int scene, P p) { this->cmd(p, 0xF1, 0x1B, scene); }
+LMC::getSceneInputBk(P p) { this->cmd(p, 0xF1, 0x1C); }
 
 #undef LMC
 

@@ -419,7 +419,8 @@ LSC::setOSD(int window, int mode, P p)
 LSC::setOSDData(int index, int mode, P p)
 {
     if (mode == 0 && has(p.stOsdData, index)) {
-        qDebug().noquote() << QString::fromLatin1(Traits<P>::osdDataDebugLabel) + QString::number(osdBitmapBytes(p.stOsdData[index]));
+        if (Traits<P>::osdDataDebugLabel)
+            qDebug().noquote() << QString::fromLatin1(Traits<P>::osdDataDebugLabel) + QString::number(osdBitmapBytes(p.stOsdData[index]));
         blk(p, 0x10, index, osdData(p.stOsdData[index]));
     } else if (mode == 1) {
         blk(p, 0x10, 0xFF, osdData(p.stOsdData[allPorts(p)]));
