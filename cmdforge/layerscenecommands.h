@@ -342,12 +342,10 @@ public:
     void getRotationSceneData(int scene, P p);
 
 protected:
-    // One command without a block, with the record's time-out or a fixed one.
-    void cmd(const P &p, int command, int dat1, int dat2 = 0, int dat3 = 0, int dat4 = 0);
-    void cmdT(int timeout, int command, int dat1, int dat2 = 0, int dat3 = 0, int dat4 = 0);
-    // One block write (0xF0) with its length in DAT3/DAT4; an empty block queues nothing.
-    void blk(const P &p, int dat1, int dat2, const QByteArray &block);
-    void blkT(int timeout, int dat1, int dat2, const QByteArray &block);
+    using SenderFamily<P>::cmd;
+    using SenderFamily<P>::cmdT;
+    using SenderFamily<P>::blk;
+    using SenderFamily<P>::blkT;
 };
 
 } // namespace cmdforge

@@ -34,6 +34,14 @@ public:
 
 protected:
     static CommandSetSender sender() { return CommandSetSender(SenderTraits<P>::profile); }
+
+    // The building blocks of the command methods: one command without a block, with the
+    // record's time-out or a fixed one; one block write (0xF0) with its length in DAT3/DAT4,
+    // where an empty block or one too long for the length field queues nothing.
+    void cmd(const P &p, int command, int dat1, int dat2 = 0, int dat3 = 0, int dat4 = 0);
+    void cmdT(int timeout, int command, int dat1, int dat2 = 0, int dat3 = 0, int dat4 = 0);
+    void blk(const P &p, int dat1, int dat2, const QByteArray &block);
+    void blkT(int timeout, int dat1, int dat2, const QByteArray &block);
 };
 
 } // namespace cmdforge

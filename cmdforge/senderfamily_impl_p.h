@@ -40,6 +40,33 @@ void SenderFamily<P>::addToReceivedQueue(model_Protocoldata data) { sender().que
 template <class P>
 void SenderFamily<P>::setRetFlagStatus(bool flag) { CommandSetSender::setRetFlag(flag); }
 
+template <class P>
+void SenderFamily<P>::cmd(const P &p, int command, int dat1, int dat2, int dat3, int dat4)
+{
+    cmdT(p.nTimeOut, command, dat1, dat2, dat3, dat4);
+}
+
+template <class P>
+void SenderFamily<P>::cmdT(int timeout, int command, int dat1, int dat2, int dat3, int dat4)
+{
+    sender().send(timeout, command, dat1, dat2, dat3, dat4, nullptr, 0);
+}
+
+template <class P>
+void SenderFamily<P>::blk(const P &p, int dat1, int dat2, const QByteArray &block)
+{
+    blkT(p.nTimeOut, dat1, dat2, block);
+}
+
+template <class P>
+void SenderFamily<P>::blkT(int timeout, int dat1, int dat2, const QByteArray &block)
+{
+    if (block.isEmpty() || block.size() > 0xFFFF)
+        return;
+    sender().send(timeout, 0xF0, dat1, dat2, block.size(), block.size() >> 8,
+                  reinterpret_cast<const uchar *>(block.constData()), block.size());
+}
+
 } // namespace cmdforge
 
 #endif

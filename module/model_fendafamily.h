@@ -158,7 +158,7 @@ struct FendaFamilyMembers
     int nPreviewY{};
     DeInfo stDe[C::kPorts + 1]{}; // the last entry stands for all ports
     int nDeAux[4]{};
-    QString strH264InputIp[6];
+    QString strH264InputIp[6]; // Ip, Ip2, Ip3, Ip4, Mac; the sixth is spare
     QList<QString> listH264InputRtsp[C::kInputs];
     int nH264InputWorkMode[C::kInputs]{};
     int nH264InputDisplayPic[C::kInputs]{};

@@ -5,6 +5,7 @@
 #include "fakelink.h"
 #include "fuzz_halvojuvrareply.h"
 #include "halvojuvrareply.h"
+#include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
 #include <QRandomGenerator>
@@ -42,7 +43,7 @@ private slots:
         resetQueues();
         takeReplies();
         TimingPolicy::reset();
-        TimingPolicy::set("cmdforge.sendLeadPause", 0);
+        CmdforgeTiming::store().set(&CmdforgeTiming::leadPause, 0);
         biz_CMDSWork::bRetFlag = false;
     }
     void cleanup()
