@@ -372,6 +372,37 @@ private slots:
         UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
     }
 
+    void nextApplyTakenRightAfterDone()
+    {
+        // The last acknowledgement comes while the apply still waits out its row interval;
+        // once "Apply Done." is out, the next apply is taken all the same.
+        TimingPolicy::set("queue.sendTick", 1);
+        TimingPolicy::set("osd.rowInterval", 300);
+        biz_CMDSWork work;
+        FakeLink link;
+        link.attach(&work);
+        link.setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
+            r = reply(c.CMD, c.DAT1);
+            return true;
+        });
+        Uiproc_OSDSet_Desktop osd;
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = &work;
+        osd.connectBIZ();
+        QSignalSpy spy(&osd, &Uiproc_OSDSet_Desktop::sendMsg);
+        work.startWorkers();
+        QJsonObject s;
+        s["height"] = 1;
+        s["width"] = 8;
+        for (int n = 1; n <= 2; ++n) {
+            osd.setApplyOsd(s);
+            QVERIFY(waitFor([&] { return spy.count() >= n; }, 20000));
+            QCOMPARE(spy.at(n - 1).at(0).toString(), QString("Apply Done."));
+        }
+        QCOMPARE(link.sentCount(), 4);
+        work.stopWorkers();
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
+    }
+
     void secondApplyRefusedAndLateAcksIgnored()
     {
         TimingPolicy::set("osd.rowInterval", 0);
