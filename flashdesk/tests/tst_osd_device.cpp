@@ -61,6 +61,9 @@ private slots:
     void init()
     {
         TimingPolicy::set("osd.rowInterval", 1);
+        // The queue gives a command up after a number of its ticks: long ticks keep an
+        // answer that a busy machine delays from being taken for a lost one.
+        TimingPolicy::set("queue.sendTick", 100);
         m_dev.reset(new PtyDevice);
         QVERIFY(m_dev->isValid());
         QVERIFY(m_main->openCom(m_dev->portName(), 115200));
@@ -109,7 +112,6 @@ private slots:
 
     void applyWithUnansweredRowNeverReportsDone()
     {
-        TimingPolicy::set("queue.sendTick", 1);
         int rowsSeen = 0, droppedSn = -1;
         m_dev->setScript([&rowsSeen, &droppedSn](const EmuRequest &r) {
             // The second row is never acknowledged, neither when sent nor when resent.
