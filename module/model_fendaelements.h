@@ -15,14 +15,19 @@ struct FendaLayerInfo : LayerInfo
     int nLayerMs{};
 };
 
-// One Fenda scene of 64 layers.
-struct FendaSceneInfo
+// One scene of the larger models: its layers, 16 scene bytes sent after them, the
+// background and bytes that no command reads.
+template <class Layer, int Layers, int AuxBytes>
+struct LargeSceneInfo
 {
-    FendaLayerInfo stLayer[64]{};
+    Layer stLayer[Layers]{};
     quint8 nSceneParam[16]{};
     quint8 nBackground{};
-    quint8 nSceneAux[515]{};
+    quint8 nSceneAux[AuxBytes]{};
 };
+
+// One Fenda scene of 64 layers.
+using FendaSceneInfo = LargeSceneInfo<FendaLayerInfo, 64, 515>;
 
 // Rotation and projection of one output port within one scene (30 ints).
 struct RotationInfo
@@ -89,13 +94,7 @@ struct JuvralinLayerInfo : FendaLayerInfo
 };
 
 // One Juvralin scene of 80 layers.
-struct JuvralinSceneInfo
-{
-    JuvralinLayerInfo stLayer[80]{};
-    quint8 nSceneParam[16]{};
-    quint8 nBackground{};
-    quint8 nSceneAux[643]{};
-};
+using JuvralinSceneInfo = LargeSceneInfo<JuvralinLayerInfo, 80, 643>;
 
 // Scene store: 16 scenes, indexed [scene].
 using FendaSceneStore = QVector<FendaSceneInfo>;

@@ -8,33 +8,25 @@
 
 #include <memory>
 
-// Counts of the Fenda model: 32 output ports and 32 inputs, 64 layers a scene, 8 4K inputs.
-struct FendaCounts
+// The counts in which the Fenda and Juvralin records differ.
+template <class LayerT, class SceneT, int Ports, int Inputs, int Layers, int Inputs4K, int Texts, int WebAddresses,
+          int DeviceType>
+struct FendaFamilyCounts
 {
-    using Layer = FendaLayerInfo;
-    using Scene = FendaSceneInfo;
-    static constexpr int kPorts = 32;
-    static constexpr int kInputs = 32;
-    static constexpr int kLayers = 64;
-    static constexpr int k4KInputs = 8;
-    static constexpr int kTexts = 27;
-    static constexpr int kWebAddresses = 8;
-    static constexpr int kDeviceType = 0x700000;
+    using Layer = LayerT;
+    using Scene = SceneT;
+    static constexpr int kPorts = Ports;
+    static constexpr int kInputs = Inputs;
+    static constexpr int kLayers = Layers;
+    static constexpr int k4KInputs = Inputs4K;
+    static constexpr int kTexts = Texts;
+    static constexpr int kWebAddresses = WebAddresses;
+    static constexpr int kDeviceType = DeviceType;
 };
 
-// Counts of the Juvralin model, the Fenda's larger sibling.
-struct JuvralinCounts
-{
-    using Layer = JuvralinLayerInfo;
-    using Scene = JuvralinSceneInfo;
-    static constexpr int kPorts = 40;
-    static constexpr int kInputs = 52;
-    static constexpr int kLayers = 80;
-    static constexpr int k4KInputs = 13;
-    static constexpr int kTexts = 34;
-    static constexpr int kWebAddresses = 10;
-    static constexpr int kDeviceType = 0x1400000;
-};
+// Layer, scene; ports, inputs, layers a scene, 4K inputs, texts, web-address lists, device type.
+using FendaCounts = FendaFamilyCounts<FendaLayerInfo, FendaSceneInfo, 32, 32, 64, 8, 27, 8, 0x700000>;
+using JuvralinCounts = FendaFamilyCounts<JuvralinLayerInfo, JuvralinSceneInfo, 40, 52, 80, 13, 34, 10, 0x1400000>;
 
 // The members that the Fenda and Juvralin records share, in declaration order, with the
 // counts of one model. Scalars carry their defaults here; the array defaults that need a
@@ -166,7 +158,7 @@ struct FendaFamilyMembers
     int nPreviewY{};
     DeInfo stDe[C::kPorts + 1]{}; // the last entry stands for all ports
     int nDeAux[4]{};
-    QString strH264InputIp[6];
+    QString strH264InputIp[6]; // Ip, Ip2, Ip3, Ip4, Mac; the sixth is spare
     QList<QString> listH264InputRtsp[C::kInputs];
     int nH264InputWorkMode[C::kInputs]{};
     int nH264InputDisplayPic[C::kInputs]{};

@@ -133,7 +133,7 @@ public:
     int nPreviewY{};
     DeInfo stDe[17]{}; // entry 16 stands for all ports
     int nDeAux[4]{};
-    QString strH264InputIp[6];
+    QString strH264InputIp[6]; // Ip, Ip2, Ip3, Ip4, Mac; the sixth is spare
     QList<QString> listH264InputRtsp[16];
     int nH264InputWorkMode[16]{};
     int nH264InputDisplayPic[16]{};

@@ -149,6 +149,17 @@ inline int clampLength(int value, int capacity)
     return std::clamp(value, 0, std::max(capacity, 0));
 }
 
+// Low and high byte of a 16-bit default kept in two bytes.
+constexpr quint8 lo(int v)
+{
+    return quint8(v & 0xFF);
+}
+
+constexpr quint8 hi(int v)
+{
+    return quint8((v >> 8) & 0xFF);
+}
+
 // Number of elements of a fixed array.
 template <class T, std::size_t N>
 constexpr int count(const T (&)[N])

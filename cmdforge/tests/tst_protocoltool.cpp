@@ -1,36 +1,21 @@
-#include "biz_cmdswork.h"
 #include "dal_protocoltool.h"
-#include "fakelink.h"
-#include "timingpolicy.h"
+#include "linkedqueue.h"
 #include "waitfor.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace testsupport;
 
 class TstProtocolTool : public QObject
 {
     Q_OBJECT
-    biz_CMDSWork *work = nullptr;
-    FakeLink *link = nullptr;
+    std::unique_ptr<LinkedQueue> q;
 
 private slots:
-    void init()
-    {
-        resetQueues();
-        TimingPolicy::reset();
-        work = new biz_CMDSWork;
-        link = new FakeLink;
-        link->attach(work);
-    }
-    void cleanup()
-    {
-        work->stopWorkers();
-        delete work;
-        delete link;
-        resetQueues();
-        TimingPolicy::reset();
-    }
+    void init() { q = std::make_unique<LinkedQueue>(); }
+    void cleanup() { q.reset(); }
 
     void addressIsTheLowByte_data()
     {
@@ -88,16 +73,16 @@ private slots:
     void sendWorkerReplacesTheSequenceNumber()
     {
         biz_CMDSWork::iSN = 0x30;
-        link->setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
+        q->link.setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
             r = ReplyInjector::reply(c.CMD);
             return true;
         });
-        work->startWorkers();
+        q->work.startWorkers();
         dal_protocoltool tool;
         tool.f_SendCmd(500, 0, 7, 0x68, 1, 0, 0, 0, nullptr, 0, 0, 0, 0);
         tool.f_SendCmd(500, 0, 7, 0x69, 1, 0, 0, 0, nullptr, 0, 0, 0, 0);
-        QVERIFY(waitFor([&] { return link->sentCount() == 2; }));
-        const auto sent = link->sent();
+        QVERIFY(waitFor([&] { return q->link.sentCount() == 2; }));
+        const auto sent = q->link.sent();
         QCOMPARE(sent[0].cmd.CMD, quint8(0x68));
         QCOMPARE(sent[0].cmd.SN, quint8(0x30));
         QCOMPARE(sent[0].cmd.TimeOut, 500);
@@ -115,10 +100,10 @@ private slots:
         param.nTimeOut = 90;
         param.nTPMode[0] = 5; // nothing else of the record is read
 
-        work->startWorkers();
+        q->work.startWorkers();
         dal_protocoltool().searchDeivce(param);
-        QVERIFY(waitFor([&] { return link->sentCount() == 4; }));
-        const auto sent = link->sent();
+        QVERIFY(waitFor([&] { return q->link.sentCount() == 4; }));
+        const auto sent = q->link.sent();
         const quint8 expected[4][2] = {{0x68, 0x01}, {0x68, 0x01}, {0x6A, 0x11}, {0x6A, 0x11}};
         for (int i = 0; i < 4; ++i) {
             const model_Protocoldata &c = sent[i].cmd;
