@@ -1,5 +1,6 @@
 #include "commandtable.h"
 #include "dal_pirnhobrapro.h"
+#include "dal_pirnhobrapro_mobile.h"
 #include "debugcapture.h"
 #include "fakelink.h"
 #include "timingpolicy.h"
@@ -249,6 +250,28 @@ private slots:
         });
         QVERIFY2(ms >= 20, qPrintable(QString::number(ms)));
         QCOMPARE(takeSendQueue().size(), 2);
+    }
+
+    // The mobile wrapper: five low bytes and a text, the record's defaults otherwise, queued
+    // through the Halvo Juvra set it owns (3 ms with the send lock held before the push).
+    void mobileCommonFunction()
+    {
+        TimingPolicy::reset();
+        dal_pirnhobrapro_Mobile first, second;
+        const qint64 ms = elapsedMs([&] {
+            first.setCommonFunction(0x168, 2, 0x103, 4, 0x1FF, QStringLiteral("Préset 1"));
+            second.setCommonFunction(0x6A, 0x11, 0, 0, 0, QString());
+        });
+        QVERIFY2(ms >= 6, qPrintable(QString::number(ms)));
+        const auto q = takeSendQueue();
+        QCOMPARE(q.size(), 2);
+        QCOMPARE(describeCommand(q[0]), QString("68 02 03 04 ff t3000"));
+        QCOMPARE(q[0].Text, QStringLiteral("Préset 1"));
+        QCOMPARE(int(q[0].SN), 0);
+        QCOMPARE(int(q[0].UdpSendType), 0);
+        QCOMPARE(int(q[0].DeviceType), -1);
+        QVERIFY(q[0].arryDatablock.isEmpty());
+        QCOMPARE(describeCommand(q[1]), QString("6a 11 00 00 00 t3000"));
     }
 };
 
