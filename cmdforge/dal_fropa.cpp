@@ -64,13 +64,12 @@ void descriptor(BlockWriter &w, int tag, const QByteArray &data) { w.fill(0, 3).
 // A text descriptor: the text, a line feed, spaces to 13 bytes.
 void text(BlockWriter &w, int tag, const char *s) { descriptor(w, tag, (QByteArray(s) + '\n').leftJustified(13, ' ')); }
 
-void range(BlockWriter &w, const QByteArray &limits) { descriptor(w, 0xFD, limits); }
-
 // The byte that makes the 128-byte block started at `from` of `out` sum to 0.
 void checksum(BlockWriter &w, const QByteArray &out, int from) { w.u8(0x100 - wireproto::sum8(out, from)); }
 
-// Bytes 0-37 of a base block: header, "QWV", product, serial, date, version 1.3, digital
-// input, size, gamma 2.2, features, colours, the 640x480, 800x600 and 1024x768 timings.
+// Bytes 0-53 of a base block: header, "QWV", product, serial, date, version 1.3, digital
+// input, size, gamma 2.2, features, colours, the 640x480, 800x600 and 1024x768 timings and the
+// eight standard timings.
 struct Identity
 {
     const char *product;
@@ -80,6 +79,7 @@ struct Identity
     int widthCm, heightCm;
     int features;
     const char *colours;
+    const char *standardTimings;
 };
 
 void identity(BlockWriter &w, const Identity &id)
@@ -89,49 +89,81 @@ void identity(BlockWriter &w, const Identity &id)
     w.bytes(QByteArray::fromHex(id.product)).bytes(QByteArray::fromHex(id.serial)).u8(id.week).u8(id.yearSince1990);
     w.u8(1).u8(3).u8(0x80).u8(id.widthCm).u8(id.heightCm).u8(0x78).u8(id.features);
     w.bytes(QByteArray::fromHex(id.colours)).u8(0x21).u8(0x08).u8(0x00);
+    w.bytes(QByteArray::fromHex(id.standardTimings));
 }
 
-QByteArray dvi()
+// One 18-byte descriptor of a base block: a detailed timing with the block's image size, or
+// a display descriptor with a text or with 13 bytes given in hex.
+struct Descriptor
 {
-    QByteArray out;
-    BlockWriter w(out, 128);
-    identity(w, {"14 13", "37 47 44 59", 30, 20, 48, 27, 0x2A, "12 F1 A7 55 4A 9B 25 15 50 54"});
-    // standard timings at 60 Hz: 1920x1200, 1280x800, 1280x960, 1280x1024, 1440x900, 2048x1152,
-    // 1600x1200, 1680x1050
-    w.bytes(QByteArray::fromHex("D1 00 81 00 81 40 81 80 95 00 E1 C0 A9 40 B3 00"));
-    timing(w, kA, 477, 268);
-    range(w, QByteArray::fromHex("38 4B 1E 51 11 00 0A 20 20 20 20 20 20"));
-    text(w, 0xFC, "OMBRELLDVI");
-    timing(w, kB, 477, 268);
-    w.u8(0);
+    const Timing *timing;
+    int tag;
+    const char *text;
+    const char *hex;
+};
+
+struct BaseBlock
+{
+    Identity id;
+    int imageWidthMm, imageHeightMm;
+    Descriptor descriptors[4];
+    int extensions;
+};
+
+// Standard timings at 60 Hz, DVI: 1920x1200, 1280x800, 1280x960, 1280x1024, 1440x900, 2048x1152,
+// 1600x1200, 1680x1050; HDMI: 1920x1200, 1680x1050, 1600x1200, 1440x900, 2048x1152, 1280x1024,
+// 1400x1050, 1280x800. Range limits, DVI: 56-75 Hz, 30-81 kHz, 170 MHz; HDMI: 50-75 Hz,
+// 15-82 kHz, 180 MHz.
+const BaseBlock kDviBase{
+    {"14 13", "37 47 44 59", 30, 20, 48, 27, 0x2A, "12 F1 A7 55 4A 9B 25 15 50 54",
+     "D1 00 81 00 81 40 81 80 95 00 E1 C0 A9 40 B3 00"},
+    477, 268,
+    {{&kA, 0, nullptr, nullptr}, {nullptr, 0xFD, nullptr, "38 4B 1E 51 11 00 0A 20 20 20 20 20 20"},
+     {nullptr, 0xFC, "OMBRELLDVI", nullptr}, {&kB, 0, nullptr, nullptr}},
+    0};
+const BaseBlock kHdmiBase{
+    {"22 38", "01 01 01 01", 7, 19, 52, 29, 0x2E, "EE D5 A5 55 48 9B 26 12 50 54",
+     "D1 00 B3 00 A9 40 95 00 E1 C0 81 80 90 40 81 00"},
+    520, 290,
+    {{&kA, 0, nullptr, nullptr}, {nullptr, 0xFF, "000000000001", nullptr},
+     {nullptr, 0xFD, nullptr, "32 4B 0F 52 12 00 0A 20 20 20 20 20 20"}, {nullptr, 0xFC, "OMBRELLHDMI", nullptr}},
+    1};
+
+void base(BlockWriter &w, const QByteArray &out, const BaseBlock &b)
+{
+    identity(w, b.id);
+    for (const Descriptor &d : b.descriptors) {
+        if (d.timing)
+            timing(w, *d.timing, b.imageWidthMm, b.imageHeightMm);
+        else if (d.text)
+            text(w, d.tag, d.text);
+        else
+            descriptor(w, d.tag, QByteArray::fromHex(d.hex));
+    }
+    w.u8(b.extensions);
     checksum(w, out, 0);
-    return w.ok() && out.size() == 128 ? out : QByteArray();
 }
 
-QByteArray hdmi()
+// The CEA-861 extension block: timings from byte 37, underscan, basic audio, one native timing.
+void extension(BlockWriter &w, const QByteArray &out)
 {
-    QByteArray out;
-    BlockWriter w(out, 256);
-    identity(w, {"22 38", "01 01 01 01", 7, 19, 52, 29, 0x2E, "EE D5 A5 55 48 9B 26 12 50 54"});
-    // standard timings at 60 Hz: 1920x1200, 1680x1050, 1600x1200, 1440x900, 2048x1152, 1280x1024,
-    // 1400x1050, 1280x800
-    w.bytes(QByteArray::fromHex("D1 00 B3 00 A9 40 95 00 E1 C0 81 80 90 40 81 00"));
-    timing(w, kA, 520, 290);
-    text(w, 0xFF, "000000000001");
-    range(w, QByteArray::fromHex("32 4B 0F 52 12 00 0A 20 20 20 20 20 20"));
-    text(w, 0xFC, "OMBRELLHDMI");
-    w.u8(1);
-    checksum(w, out, 0);
-    // CEA-861 extension: timings from byte 37, underscan, basic audio, one native timing
+    const int from = w.size();
     w.u8(0x02).u8(0x03).u8(0x25).u8(0xC1);
     w.u8(0x52).bytes(QByteArray::fromHex("90 05 04 03 02 07 05 0F 0E 1F 14 1E 1D 13 12 11 16 01"));
-    w.u8(0x23).bytes(QByteArray::fromHex("09 07 07"));     // linear PCM, 2 channels
-    w.u8(0x83).bytes(QByteArray::fromHex("01 00 00"));     // front left and right
+    w.u8(0x23).bytes(QByteArray::fromHex("09 07 07"));       // linear PCM, 2 channels
+    w.u8(0x83).bytes(QByteArray::fromHex("01 00 00"));       // front left and right
     w.u8(0x65).bytes(QByteArray::fromHex("03 0C 00 10 00")); // IEEE 00-0C-03, address 1.0.0.0
     for (const Timing *t : {&kA, &kC, &kD, &kE, &kF})
         timing(w, *t, 520, 290);
-    checksum(w, out, 128);
-    return w.ok() && out.size() == 256 ? out : QByteArray();
+    checksum(w, out, from);
+}
+
+QByteArray table(int size, void (*fill)(BlockWriter &, const QByteArray &))
+{
+    QByteArray out;
+    BlockWriter w(out, size);
+    fill(w, out);
+    return w.ok() && out.size() == size ? out : QByteArray();
 }
 
 } // namespace edid
@@ -140,14 +172,17 @@ QByteArray hdmi()
 
 const QByteArray &dal_fropa::dviEdid()
 {
-    static const QByteArray table = edid::dvi();
-    return table;
+    static const QByteArray dvi = edid::table(128, [](BlockWriter &w, const QByteArray &out) { edid::base(w, out, edid::kDviBase); });
+    return dvi;
 }
 
 const QByteArray &dal_fropa::hdmiEdid()
 {
-    static const QByteArray table = edid::hdmi();
-    return table;
+    static const QByteArray hdmi = edid::table(256, [](BlockWriter &w, const QByteArray &out) {
+        edid::base(w, out, edid::kHdmiBase);
+        edid::extension(w, out);
+    });
+    return hdmi;
 }
 
 dal_fropa::dal_fropa() = default;

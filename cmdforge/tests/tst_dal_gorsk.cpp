@@ -248,8 +248,11 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // The family's members; every command, the search records too, holds the send lock 10 ms
+    // after its append.
     void familyMembers()
     {
+        TimingPolicy::reset();
         S s;
         P p;
         uchar buf[4] = {0x10, 0x20, 0xF0, 0x00};
@@ -257,16 +260,23 @@ private slots:
         QCOMPARE(buf[3], uchar(0x20));
         QCOMPARE(s.getBlock(buf, 2), QByteArray("\x10\x20", 2));
         Toolbin::setConnectWembaFlag(false);
-        s.f_SendCmd(77, 0xA2, 0x15, 1, 2, 3, buf, 4);
-        s.f_SendCmd(77, 0xA2, 0x14, 1, 2, 3, buf, 4);
         model_Protocoldata r;
         r.CMD = 0xA2;
         r.DAT1 = 0x14;
-        s.addToQueue(r); // no gate
+        const qint64 ms = elapsedMs([&] {
+            s.f_SendCmd(77, 0xA2, 0x15, 1, 2, 3, buf, 4);
+            s.f_SendCmd(77, 0xA2, 0x14, 1, 2, 3, buf, 4);
+            s.addToQueue(r); // no gate
+            s.searchSn(p);
+        });
+        QVERIFY2(ms >= 30, qPrintable(QString::number(ms)));
         const auto q = takeSendQueue();
-        QCOMPARE(q.size(), 2);
+        QCOMPARE(q.size(), 3);
         QCOMPARE(describeCommand(q[0]), QString("a2 15 01 02 03 t77 | 10 20 f0 20"));
         QCOMPARE(describeCommand(q[1]), QString("a2 14 00 00 00 t3000"));
+        QCOMPARE(describeCommand(q[2]), QString("6a 11 00 00 00 t3000"));
+        QCOMPARE(int(q[2].UdpSendType), 1);
+        QCOMPARE(int(q[2].DeviceType), -1);
     }
 
     void debugLines()
@@ -280,20 +290,6 @@ private slots:
         s.setKeyOled_3R(0, 0, 7, p);
         s.setKeyOled_New(1, 0, 105, p);
         QCOMPARE(capture.messages(), QStringList({"   3R -- nBufLen= 15", "   3R -- nBufLen= 14"}));
-    }
-
-    // Every command, the search records too, holds the send lock 10 ms after its append.
-    void pauseAfterEachCommand()
-    {
-        TimingPolicy::reset();
-        S s;
-        P p;
-        const qint64 ms = elapsedMs([&] {
-            s.getSN(p);
-            s.searchDeivce(p);
-        });
-        QVERIFY2(ms >= 30, qPrintable(QString::number(ms)));
-        QCOMPARE(takeSendQueue().size(), 3);
     }
 };
 

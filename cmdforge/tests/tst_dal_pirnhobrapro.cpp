@@ -198,9 +198,11 @@ private slots:
     }
     void commands() { runTableRow<S, P>(fillDistinct); }
 
-    // The sender family: byte form, no stamp, no gate; the search is broadcast.
+    // The sender family: byte form, no stamp, no gate; the search is broadcast. Every command,
+    // the one for an address too, holds the send lock 10 ms after its append.
     void familyMembers()
     {
+        TimingPolicy::reset();
         S s;
         P p;
         p.nTimeOut = 2222;
@@ -208,12 +210,15 @@ private slots:
         s.setCheckSum(buf, 2);
         QCOMPARE(buf[2], uchar(0x03));
         QCOMPARE(s.getBlock(buf, 3), QByteArray("\x01\x02\x03", 3));
-        s.sendCmd(5, 0x72, 0x02, 0x03, 0x04, 0x05, buf, 3);
         model_Protocoldata r;
         r.CMD = 0x99;
-        s.addToQueue(r);
-        s.searchDeivce(p);
-        s.getSaveDataForSysPlan(0x102, "10.0.0.9", p);
+        const qint64 ms = elapsedMs([&] {
+            s.sendCmd(5, 0x72, 0x02, 0x03, 0x04, 0x05, buf, 3);
+            s.addToQueue(r);
+            s.searchDeivce(p);
+            s.getSaveDataForSysPlan(0x102, "10.0.0.9", p);
+        });
+        QVERIFY2(ms >= 50, qPrintable(QString::number(ms)));
         const auto q = takeSendQueue();
         QCOMPARE(q.size(), 5);
         QCOMPARE(describeCommand(q[0]), QString("72 02 03 04 05 t5 | 01 02 03"));
@@ -236,20 +241,6 @@ private slots:
         DebugCapture capture;
         s.setColorCingibr(p);
         QCOMPARE(capture.messages(), QStringList({"pirnhobraparam.m_SaturatioofRed_L 5", "pirnhobraparam.m_SaturatioofRed_H 6"}));
-    }
-
-    // Each command, the one for an address too, holds the send lock 10 ms after its append.
-    void pauseAfterEachCommand()
-    {
-        TimingPolicy::reset();
-        S s;
-        P p;
-        const qint64 ms = elapsedMs([&] {
-            s.getSN(p);
-            s.getSaveDataForSysPlan(1, "10.0.0.9", p);
-        });
-        QVERIFY2(ms >= 20, qPrintable(QString::number(ms)));
-        QCOMPARE(takeSendQueue().size(), 2);
     }
 
     // The mobile wrapper: five low bytes and a text, the record's defaults otherwise, queued
