@@ -1,17 +1,27 @@
-# brenvo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
-# Builds one Qt Test program beside the code it tests and registers it with CTest.
-function(brenvo_add_test name)
-  if(NOT BRENVO_BUILD_TESTS)
-    return()
+# brenvo_add_tests(): the folder's tests/ when tests are built; the one place that asks.
+macro(brenvo_add_tests)
+  if(BRENVO_BUILD_TESTS)
+    add_subdirectory(tests)
   endif()
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+endmacro()
+
+# brenvo_add_test(<name> LABEL unit|link|e2e SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
+# Builds one Qt Test program beside the code it tests and registers it with CTest. Every test
+# links brenvo_testkit; those that need fake links or devices add brenvo_testsupport to LIBS.
+# Labels: unit (no thread, link or device), link (a transport, queue worker or emulated
+# device), e2e (a whole flow through the update-tool classes). `ctest -L unit` runs the fast ones.
+function(brenvo_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT;LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_LABEL MATCHES "^(unit|link|e2e)$")
+    message(FATAL_ERROR "brenvo_add_test(${name}): LABEL must be unit, link or e2e")
+  endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE brenvo_testsupport Qt5::Test ${T_LIBS})
+  target_link_libraries(${name} PRIVATE brenvo_testkit Qt5::Test ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_LABEL}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
 endfunction()
 

@@ -1,7 +1,7 @@
 #include "cmdforgebase.h"
 
+#include "cmdforge_timing.h"
 #include "sendstep_p.h"
-#include "timingpolicy.h"
 
 QMutex bufferlock;
 
@@ -24,7 +24,7 @@ void CmdforgeBase::f_SendCmdEX(int timeout, uchar cmd, uchar dat1, uchar dat2, u
 void CmdforgeBase::addToQueue(model_Protocoldata record)
 {
     // Paces a burst of commands: the pause is taken while the lock is held.
-    cmdforge::pushCommand(record, TimingPolicy::ms("cmdforge.sendPause", 10));
+    cmdforge::pushCommand(record, CmdforgeTiming::store().get(&CmdforgeTiming::sendPause));
 }
 
 void CmdforgeBase::setCheckSum(uchar *buf, int n) { cmdforge::putSum(buf, n); }

@@ -2,7 +2,7 @@
 
 #include "biz_cmdswork.h"
 #include "sendstep_p.h"
-#include "timingpolicy.h"
+#include "cmdforge_timing.h"
 #include "toolbin.h"
 
 #include <QMutexLocker>
@@ -51,8 +51,8 @@ void pause(int ms)
 
 } // namespace
 
-int CommandSetSender::pauseAfterMs() { return TimingPolicy::ms("cmdforge.sendPause", 10); }
-int CommandSetSender::pauseBeforeMs() { return TimingPolicy::ms("cmdforge.sendLeadPause", 3); }
+int CommandSetSender::pauseAfterMs() { return CmdforgeTiming::store().get(&CmdforgeTiming::sendPause); }
+int CommandSetSender::pauseBeforeMs() { return CmdforgeTiming::store().get(&CmdforgeTiming::leadPause); }
 
 bool CommandSetSender::senderGateOpen(int cmd, int dat1) const
 {
@@ -121,19 +121,19 @@ void CommandSetSender::sendTo(const QString &ip, int timeout, int cmd, int dat1,
 
 void CommandSetSender::search(int timeout, SearchRecords which) const
 {
-    const CommandKey keys[] = {kDeviceTypeRead, kSerialNumberRead};
-    for (int i = 0; i < 2; ++i) {
-        if ((which == SearchRecords::DeviceType && i != 0) || (which == SearchRecords::SerialNumber && i != 1))
-            continue;
+    auto queueSearch = [&](const CommandKey &key) {
         if (m_profile.searchThroughSender) {
-            send(timeout, keys[i].cmd, keys[i].dat1, 0, 0, 0, nullptr, 0);
-            continue;
+            send(timeout, key.cmd, key.dat1, 0, 0, 0, nullptr, 0);
+            return;
         }
-        model_Protocoldata record =
-            commandRecord(uchar(keys[i].cmd), uchar(keys[i].dat1), 0, 0, 0, timeout, nullptr, 0);
-        record.UdpSendType = 1;
+        model_Protocoldata record = commandRecord(uchar(key.cmd), uchar(key.dat1), 0, 0, 0, timeout, nullptr, 0);
+        record.UdpSendType = 1; // broadcast
         queue(record);
-    }
+    };
+    if (which != SearchRecords::SerialNumber)
+        queueSearch(kDeviceTypeRead);
+    if (which != SearchRecords::DeviceType)
+        queueSearch(kSerialNumberRead);
 }
 
 void CommandSetSender::queueReply(const model_Protocoldata &data) const

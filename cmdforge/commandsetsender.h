@@ -83,7 +83,7 @@ public:
     // r x 65536 + g x 256 + b; components above 255 carry over, and the sum wraps in 32 bits.
     static int rgbToInt(int r, int g, int b);
 
-    // Pause lengths with the send lock held (ms); tests shorten them through TimingPolicy.
+    // Pause lengths with the send lock held (ms), from CmdforgeTiming.
     static int pauseAfterMs();
     static int pauseBeforeMs();
 

@@ -9,6 +9,8 @@
 #include "senderfamily_impl_p.h"
 #include "toolbin.h"
 
+#include <type_traits>
+
 namespace cmdforge {
 
 namespace layerscene {
@@ -58,7 +60,7 @@ auto *rotation(P &p, int s, int port)
     return &(*p.pRotationStore)[s][port];
 }
 
-template <class P, class C>
+template <class C>
 auto *entry(C &c, int i)
 {
     return has(c, i) ? &c[i] : nullptr;
@@ -86,6 +88,10 @@ void sceneLayers(BlockWriter &w, const Scene &s)
         layerSlot(w, l);
     lowBytes(w, s.nSceneParam, 16);
 }
+
+// a + b x f in unsigned arithmetic: a DAT byte computed from an argument keeps its low byte
+// for any argument instead of overflowing.
+inline int wrapped(int a, int b, int f = 1) { return int(unsigned(a) + unsigned(b) * unsigned(f)); }
 
 constexpr int kFixedContainers = 32;
 constexpr int kFixedCfgMsPorts = 32;
@@ -370,7 +376,7 @@ LSC::setSceneDateMs(int s, P p)
 }
 LSC::setInProperty(int input, P p)
 {
-    if (auto *e = entry<P>(p.stInProperty, input))
+    if (auto *e = entry(p.stInProperty, input))
         blkT(20000, 0x09, input, exact(34, [&](BlockWriter &w) {
                  words(w, e->nInRect, 4);
                  words(w, e->nInRect2, 4);
@@ -379,8 +385,8 @@ LSC::setInProperty(int input, P p)
                  w.u8(e->nInValue[16]);
              }));
 }
-LSC::setInputSignal_4k(P p, int input) { if (auto *e = entry<P>(p.stInProperty, input)) blk(p, 0x09, input, exact(29, [&](BlockWriter &w) { words(w, e->nInRect, 4); words(w, e->nInRect2, 4); lowBytes(w, e->nInValue, 12); })); }
-LSC::setDskInfo(int index, P p) { if (auto *e = entry<P>(p.stDskInfo, index)) blk(p, 0x0B, index, exact(11, [&](BlockWriter &w) { lowBytes(w, e->nDskValue, 10); })); }
+LSC::setInputSignal_4k(P p, int input) { if (auto *e = entry(p.stInProperty, input)) blk(p, 0x09, input, exact(29, [&](BlockWriter &w) { words(w, e->nInRect, 4); words(w, e->nInRect2, 4); lowBytes(w, e->nInValue, 12); })); }
+LSC::setDskInfo(int index, P p) { if (auto *e = entry(p.stDskInfo, index)) blk(p, 0x0B, index, exact(11, [&](BlockWriter &w) { lowBytes(w, e->nDskValue, 10); })); }
 LSC::setInputPortEdid(uchar *data, int port, int len, P p)
 {
     if (len < 0 || len + 1 > kEdidLimit || (len > 0 && !data))
@@ -437,7 +443,7 @@ LSC::seth264inputrtsp(P p, int input, int stream)
 }
 LSC::set4k60InputProperty(P p, int input)
 {
-    auto *e = entry<P>(p.st4K60InputProperty, input);
+    auto *e = entry(p.st4K60InputProperty, input);
     if (!e)
         return;
     const QByteArray b = exact(16, [&](BlockWriter &w) {
@@ -454,7 +460,7 @@ LSC::set4k60InputProperty(P p, int input)
 }
 LSC::set4k60CropInfo(P p, int index)
 {
-    if (auto *e = entry<P>(p.st4K60CropInfo, index))
+    if (auto *e = entry(p.st4K60CropInfo, index))
         blk(p, 0x2B, index, exact(21, [&](BlockWriter &w) {
                 for (int g = 0; g < 4; ++g)
                     w.u16le(e->nValue[3 * g]).u16le(e->nValue[3 * g + 1]).u8(e->nValue[3 * g + 2]);
@@ -549,12 +555,12 @@ LSC::getEDIDParm_4k(P p, int port) { cmd(p, 0xF1, 0x19, port); }
 LSC::getSceneLayerGroupNum(int scene, P p) { cmd(p, 0xF1, 0x1A, scene); }
 LSC::getPreviewHip(P p, int index) { cmd(p, 0xF1, 0x20, 0, index); }
 LSC::getPreviewHCodeResolute(P p, int index) { cmd(p, 0xF1, 0x20, 1, index); }
-LSC::getWebAddress(P p, int index) { cmd(p, 0xF1, 0x20, 0x31 + index); }
-LSC::getH264SoftVer(P p, int index) { cmd(p, 0xF1, 0x20, 0x41 + index); }
+LSC::getWebAddress(P p, int index) { cmd(p, 0xF1, 0x20, wrapped(0x31, index)); }
+LSC::getH264SoftVer(P p, int index) { cmd(p, 0xF1, 0x20, wrapped(0x41, index)); }
 LSC::geth264inputip(P p, int input) { cmd(p, 0xF1, 0x21, input); }
 LSC::getH264InputDisplayPic(P p, int input) { cmd(p, 0xF1, 0x23, input); }
 LSC::getHotBackup(P p) { cmd(p, 0xF1, 0x24); }
-LSC::geth264inputrtsp(P p, int input, int stream) { cmd(p, 0xF1, 0x25, input * 8 + (stream & 7)); }
+LSC::geth264inputrtsp(P p, int input, int stream) { cmd(p, 0xF1, 0x25, wrapped(stream & 7, input, 8)); }
 LSC::get4k60InputProperty(P p, int input) { cmd(p, 0xF1, 0x27, input); }
 LSC::get4k60CropInfo(P p, int index) { cmd(p, 0xF1, 0x2B, index); }
 LSC::getOutputRotation(P p, int port) { cmd(p, 0xF1, 0x2C, port); }

@@ -5,7 +5,7 @@
 
 #include "biz_cmdswork.h"
 #include "model_protocoldata.h"
-#include "timingpolicy.h"
+#include "flashdesk_timing.h"
 
 #include <QColor>
 #include <QDebug>
@@ -289,7 +289,7 @@ Uiproc_OSDSet_Desktop::Rendered Uiproc_OSDSet_Desktop::renderOsd(const QJsonObje
 
 void Uiproc_OSDSet_Desktop::setApplyOsd(QJsonObject json_Data)
 {
-    const int applyWait = TimingPolicy::ms("osd.applyWait", 120000);
+    const int applyWait = DeskTiming::store().get(&DeskTiming::osdApplyWait);
     if (m_applyRunning || (m_applyPhase != ApplyIdle && m_applyClock.isValid() && m_applyClock.elapsed() < applyWait)) {
         emit sendMsg(tr("The previous apply is still running."));
         return;
@@ -321,7 +321,7 @@ QString Uiproc_OSDSet_Desktop::td_setApplyOsd(QJsonObject json_Data)
     m_dalUpdateTool.setOSDParams(r.params, 3000);
 
     const int rowSize = r.height > 0 ? r.rows.size() / r.height : 0;
-    const int interval = TimingPolicy::ms("osd.rowInterval", 15);
+    const int interval = DeskTiming::store().get(&DeskTiming::osdRowInterval);
     for (int y = 0; y < r.height && !m_stopping; ++y) {
         m_dalUpdateTool.setOSDData(r.rows.mid(y * rowSize, rowSize), 300);
         std::this_thread::sleep_for(std::chrono::milliseconds(interval));

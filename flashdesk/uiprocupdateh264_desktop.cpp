@@ -3,7 +3,7 @@
 #include "uiprocconfig_updatetool_desktop.h"
 
 #include "filewing.h"
-#include "timingpolicy.h"
+#include "flashdesk_timing.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -119,8 +119,8 @@ int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArr
     if (!m_config->writeH264Params(QJsonObject{{"filePath", localText}}))
         qDebug() << "H264: the package path could not be saved";
 
-    const int pollMs = TimingPolicy::ms("h264.poll", 100);
-    const int stallMs = TimingPolicy::ms("h264.stall", 30000);
+    const int pollMs = DeskTiming::store().get(&DeskTiming::h264Poll);
+    const int stallMs = DeskTiming::store().get(&DeskTiming::h264Stall);
     int done = 0, total = 0;
     int lastDone = -1, lastStatus = 0;
     double lastShown = -1;
@@ -153,7 +153,7 @@ int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArr
             return finish(-1);
         }
     }
-    if (!pause(TimingPolicy::ms("h264.finishWait", 1000))) {
+    if (!pause(DeskTiming::store().get(&DeskTiming::h264FinishWait))) {
         return finish(-1);
     }
     return finish(2);

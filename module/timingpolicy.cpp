@@ -1,15 +1,39 @@
 #include "timingpolicy.h"
 
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
+
 #include <atomic>
+#include <vector>
 
 namespace {
 QMutex g_lock;
 QHash<QString, int> g_overrides;
 std::atomic<bool> g_any{false};
+std::vector<std::function<void()>> &resets()
+{
+    static std::vector<std::function<void()>> all;
+    return all;
+}
 } // namespace
+
+void TimingPolicy::reset()
+{
+    std::vector<std::function<void()>> all;
+    {
+        QMutexLocker l(&g_lock);
+        all = resets();
+        g_overrides.clear();
+        g_any = false;
+    }
+    for (const auto &r : all)
+        r();
+}
+
+void TimingPolicy::onReset(std::function<void()> reset)
+{
+    QMutexLocker l(&g_lock);
+    resets().push_back(std::move(reset));
+}
 
 int TimingPolicy::ms(const char *key, int defaultMs)
 {
@@ -24,11 +48,4 @@ void TimingPolicy::set(const QString &key, int ms)
     QMutexLocker l(&g_lock);
     g_overrides.insert(key, ms);
     g_any = true;
-}
-
-void TimingPolicy::reset()
-{
-    QMutexLocker l(&g_lock);
-    g_overrides.clear();
-    g_any = false;
 }

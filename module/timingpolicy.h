@@ -3,17 +3,68 @@
 
 #include "module_global.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 
-// The one source of the system's waits, ticks and time-outs. Every caller passes the
-// product value as the default; tests override single keys to run fast.
+#include <functional>
+
+// The system's waits, ticks and time-outs live in one struct per library whose fields carry the
+// product values (QueueTiming, LinkTiming, CmdforgeTiming, DeskTiming). Tests change single
+// fields through the library's store and put everything back with TimingPolicy::reset().
 class MODULE_EXPORT TimingPolicy
 {
 public:
-    // Milliseconds for `key`: the override if one is set, else `defaultMs`.
+    // Puts the timings of every library back to their product values.
+    static void reset();
+    // Registers how a store is put back; each store registers itself when it is made.
+    static void onReset(std::function<void()> reset);
+
+    // Keyed values still read by the update engine: the override if one is set, else `defaultMs`.
     static int ms(const char *key, int defaultMs);
     static void set(const QString &key, int ms);
-    static void reset();
+};
+
+// The values in force of one timing struct. Every operation locks for its own duration.
+template <class T>
+class TimingStore
+{
+public:
+    TimingStore()
+    {
+        TimingPolicy::onReset([this] { reset(); });
+    }
+    TimingStore(const TimingStore &) = delete;
+    TimingStore &operator=(const TimingStore &) = delete;
+
+    // A copy of the values in force.
+    T get() const
+    {
+        QMutexLocker l(&m_lock);
+        return m_value;
+    }
+    template <class M>
+    M get(M T::*field) const
+    {
+        QMutexLocker l(&m_lock);
+        return m_value.*field;
+    }
+    // Changes one field: store.set(&QueueTiming::sendTick, 1).
+    template <class M>
+    void set(M T::*field, M value)
+    {
+        QMutexLocker l(&m_lock);
+        m_value.*field = value;
+    }
+    void reset()
+    {
+        QMutexLocker l(&m_lock);
+        m_value = T();
+    }
+
+private:
+    mutable QMutex m_lock;
+    T m_value;
 };
 
 #endif

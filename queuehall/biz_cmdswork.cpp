@@ -1,6 +1,6 @@
 #include "biz_cmdswork.h"
 
-#include "timingpolicy.h"
+#include "queuehall_timing.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -29,9 +29,9 @@ int biz_CMDSWork::iTimeout = 20000;
 QList<model_Protocoldata> biz_CMDSWork::ListCMDS;
 
 namespace {
-int sendTickMs() { return TimingPolicy::ms("queue.sendTick", 10); }
-int receiveTickMs() { return TimingPolicy::ms("queue.receiveTick", 5); }
-int resendPauseMs() { return TimingPolicy::ms("queue.resendPause", 20); }
+int sendTickMs() { return QueueTiming::store().get(&QueueTiming::sendTick); }
+int receiveTickMs() { return QueueTiming::store().get(&QueueTiming::receiveTick); }
+int resendPauseMs() { return QueueTiming::store().get(&QueueTiming::resendPause); }
 } // namespace
 
 biz_CMDSWork::biz_CMDSWork()

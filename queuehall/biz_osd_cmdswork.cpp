@@ -1,6 +1,6 @@
 #include "biz_osd_cmdswork.h"
 
-#include "timingpolicy.h"
+#include "queuehall_timing.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,9 +18,9 @@ QMutex biz_Osd_CMDSWork::HexCmdlock;
 QMutex biz_Osd_CMDSWork::receiveHexCmdlock;
 
 namespace {
-int sendTickMs() { return TimingPolicy::ms("osd.sendTick", 3); }
-int receiveTickMs() { return TimingPolicy::ms("osd.receiveTick", 5); }
-int timeoutTickMs() { return TimingPolicy::ms("osd.timeoutTick", 500); }
+int sendTickMs() { return QueueTiming::store().get(&QueueTiming::osdSendTick); }
+int receiveTickMs() { return QueueTiming::store().get(&QueueTiming::osdReceiveTick); }
+int timeoutTickMs() { return QueueTiming::store().get(&QueueTiming::osdTimeoutTick); }
 
 qint64 monotonicMs()
 {

@@ -4,7 +4,7 @@
 #include "core_osd_factorylock_p.h"
 #include "corefactory.h"
 #include "icoreosdbase.h"
-#include "timingpolicy.h"
+#include "wirebay_timing.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -15,10 +15,10 @@
 #include <chrono>
 
 namespace {
-int closePauseMs() { return TimingPolicy::ms("osd.closePause", 100); }
-int replyTickMs() { return TimingPolicy::ms("osd.replyTick", 3); }
-int disconnectWaitMs() { return TimingPolicy::ms("osd.disconnectWait", 3000); }
-int writeWaitMs() { return TimingPolicy::ms("osd.writeWait", 2000); }
+int closePauseMs() { return LinkTiming::store().get(&LinkTiming::osdClosePause); }
+int replyTickMs() { return LinkTiming::store().get(&LinkTiming::osdReplyTick); }
+int disconnectWaitMs() { return LinkTiming::store().get(&LinkTiming::osdDisconnectWait); }
+int writeWaitMs() { return LinkTiming::store().get(&LinkTiming::osdWriteWait); }
 
 void pause(int ms)
 {

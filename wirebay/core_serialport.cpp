@@ -1,6 +1,6 @@
 #include "core_serialport.h"
 
-#include "timingpolicy.h"
+#include "wirebay_timing.h"
 #include "toolbin.h"
 #include "wireproto/checksum.h"
 #include "wireproto/frame.h"
@@ -11,8 +11,8 @@
 #include <QThread>
 
 namespace {
-int dealTickMs() { return TimingPolicy::ms("serial.dealTick", 3); }
-int blockPollMs() { return TimingPolicy::ms("serial.blockPoll", 4); }
+int dealTickMs() { return LinkTiming::store().get(&LinkTiming::serialDealTick); }
+int blockPollMs() { return LinkTiming::store().get(&LinkTiming::serialBlockPoll); }
 const int kBlockPolls = 150;
 } // namespace
 

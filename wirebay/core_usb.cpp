@@ -1,6 +1,6 @@
 #include "core_usb.h"
 
-#include "timingpolicy.h"
+#include "wirebay_timing.h"
 #include "toolbin.h"
 #include "wireproto/checksum.h"
 #include "wireproto/frame.h"
@@ -12,11 +12,11 @@
 #include <QThread>
 
 namespace {
-int openPauseMs() { return TimingPolicy::ms("usb.openPause", 100); }
-int readPauseMs() { return TimingPolicy::ms("usb.readPause", 100); }
-int readTimeoutMs() { return TimingPolicy::ms("usb.readTimeout", 100); }
-int dealTickMs() { return TimingPolicy::ms("usb.dealTick", 20); }
-int blockPollMs() { return TimingPolicy::ms("usb.blockPoll", 20); }
+int openPauseMs() { return LinkTiming::store().get(&LinkTiming::usbOpenPause); }
+int readPauseMs() { return LinkTiming::store().get(&LinkTiming::usbReadPause); }
+int readTimeoutMs() { return LinkTiming::store().get(&LinkTiming::usbReadTimeout); }
+int dealTickMs() { return LinkTiming::store().get(&LinkTiming::usbDealTick); }
+int blockPollMs() { return LinkTiming::store().get(&LinkTiming::usbBlockPoll); }
 const int kBlockPolls = 200;
 const int kReportSize = 65;
 const int kPayload = 64;

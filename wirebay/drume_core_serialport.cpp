@@ -1,6 +1,6 @@
 #include "drume_core_serialport.h"
 
-#include "timingpolicy.h"
+#include "wirebay_timing.h"
 #include "toolbin.h"
 #include "wireproto/checksum.h"
 
@@ -9,8 +9,8 @@
 #include <QThread>
 
 namespace {
-int dealTickMs() { return TimingPolicy::ms("drume.dealTick", 3); }
-int blockPollMs() { return TimingPolicy::ms("drume.blockPoll", 4); }
+int dealTickMs() { return LinkTiming::store().get(&LinkTiming::drumeDealTick); }
+int blockPollMs() { return LinkTiming::store().get(&LinkTiming::drumeBlockPoll); }
 const int kBlockPolls = 150;
 const int kHeaderSize = 16;
 

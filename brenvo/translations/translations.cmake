@@ -27,7 +27,7 @@ set_target_properties(brenvo_translations PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_link_libraries(brenvo_translations PUBLIC Qt5::Core)
 
 if(BRENVO_BUILD_TESTS)
-  brenvo_add_test(tst_translations
+  brenvo_add_test(tst_translations LABEL unit
     SOURCES ${BRENVO_TRANSLATIONS_DIR}/tests/tst_translations.cpp
     LIBS brenvo_translations)
   if(TARGET tst_translations)

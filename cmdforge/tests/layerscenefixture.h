@@ -12,6 +12,7 @@
 #include "toolbin.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <limits>
 
@@ -491,11 +492,13 @@ void addSharedRows()
     row("getPreviewHip", [](S &s, P &p) { s.getPreviewHip(p, 3); }, {"f1 20 00 03 00 t1234"});
     row("getPreviewHCodeResolute", [](S &s, P &p) { s.getPreviewHCodeResolute(p, 3); }, {"f1 20 01 03 00 t1234"});
     row("getWebAddress", [](S &s, P &p) { s.getWebAddress(p, 2); }, {"f1 20 33 00 00 t1234"});
+    row("getWebAddress, largest index", [](S &s, P &p) { s.getWebAddress(p, INT_MAX); }, {"f1 20 30 00 00 t1234"});
     row("getH264SoftVer", [](S &s, P &p) { s.getH264SoftVer(p, 2); }, {"f1 20 43 00 00 t1234"});
     row("geth264inputip", [](S &s, P &p) { s.geth264inputip(p, 2); }, {"f1 21 02 00 00 t1234"});
     row("getH264InputDisplayPic", [](S &s, P &p) { s.getH264InputDisplayPic(p, 3); }, {"f1 23 03 00 00 t1234"});
     row("getHotBackup", [](S &s, P &p) { s.getHotBackup(p); }, {"f1 24 00 00 00 t1234"});
     row("geth264inputrtsp", [](S &s, P &p) { s.geth264inputrtsp(p, 3, 13); }, {"f1 25 1d 00 00 t1234"});
+    row("geth264inputrtsp, largest input", [](S &s, P &p) { s.geth264inputrtsp(p, INT_MAX, 1); }, {"f1 25 f9 00 00 t1234"});
     row("get4k60InputProperty", [](S &s, P &p) { s.get4k60InputProperty(p, 2); }, {"f1 27 02 00 00 t1234"});
     row("get4k60CropInfo", [](S &s, P &p) { s.get4k60CropInfo(p, 1); }, {"f1 2b 01 00 00 t1234"});
     row("getOutputRotation", [](S &s, P &p) { s.getOutputRotation(p, 6); }, {"f1 2c 06 00 00 t1234"});

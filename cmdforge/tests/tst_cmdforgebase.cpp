@@ -1,6 +1,7 @@
 #include "biz_cmdswork.h"
 #include "cmdforgebase.h"
 #include "fakelink.h"
+#include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
 #include <QElapsedTimer>
@@ -53,7 +54,7 @@ private slots:
     // The pause is taken with the send lock held: nobody else can queue meanwhile.
     void pauseHoldsTheSendLock()
     {
-        TimingPolicy::set("cmdforge.sendPause", 150);
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 150);
         std::atomic<bool> started{false};
         std::thread sender([&] {
             started = true;

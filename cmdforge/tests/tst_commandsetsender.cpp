@@ -3,6 +3,7 @@
 #include "commandsetsender.h"
 #include "fakelink.h"
 #include "senderfamily_impl_p.h"
+#include "cmdforge_timing.h"
 #include "timingpolicy.h"
 #include "toolbin.h"
 #include "waitfor.h"
@@ -230,8 +231,8 @@ private slots:
     void pauses()
     {
         QFETCH(SendPause, pause);
-        TimingPolicy::set("cmdforge.sendPause", 60);
-        TimingPolicy::set("cmdforge.sendLeadPause", 60);
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 60);
+        CmdforgeTiming::store().set(&CmdforgeTiming::leadPause, 60);
         const CommandSetSender s(profile(SendGate::Open, -1, pause));
         std::atomic<bool> done{false};
         QElapsedTimer t;
@@ -256,7 +257,7 @@ private slots:
 
     void replySide()
     {
-        TimingPolicy::set("cmdforge.sendLeadPause", 1);
+        CmdforgeTiming::store().set(&CmdforgeTiming::leadPause, 1);
         model_Protocoldata r;
         r.CMD = 0x77;
         CommandSetSender(profile(SendGate::Connection)).queueReply(r);

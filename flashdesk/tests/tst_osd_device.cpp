@@ -6,6 +6,8 @@
 #include "biz_cmdswork.h"
 #include "deviceemulator.h"
 #include "fakelink.h"
+#include "flashdesk_timing.h"
+#include "queuehall_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -60,7 +62,7 @@ private slots:
     }
     void init()
     {
-        TimingPolicy::set("osd.rowInterval", 1);
+        DeskTiming::store().set(&DeskTiming::osdRowInterval, 1);
         m_dev.reset(new PtyDevice);
         QVERIFY(m_dev->isValid());
         QVERIFY(m_main->openCom(m_dev->portName(), 115200));
@@ -109,7 +111,7 @@ private slots:
 
     void applyWithUnansweredRowNeverReportsDone()
     {
-        TimingPolicy::set("queue.sendTick", 1);
+        QueueTiming::store().set(&QueueTiming::sendTick, 1);
         int rowsSeen = 0, droppedSn = -1;
         m_dev->setScript([&rowsSeen, &droppedSn](const EmuRequest &r) {
             // The second row is never acknowledged, neither when sent nor when resent.

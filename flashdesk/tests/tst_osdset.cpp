@@ -4,6 +4,8 @@
 #include "biz_cmdswork.h"
 #include "fakelink.h"
 #include "uiprocmain_updatetool_desktop.h"
+#include "flashdesk_timing.h"
+#include "queuehall_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -262,7 +264,7 @@ private slots:
         QVERIFY(!osd.saveToComputer(dir.filePath("missing/OSD_002.bin"), s));
 
         // The apply queues the same bytes: parameter record, then one row per command.
-        TimingPolicy::set("osd.rowInterval", 0);
+        DeskTiming::store().set(&DeskTiming::osdRowInterval, 0);
         osd.setApplyOsd(s);
         QVERIFY(waitFor([&] { return queuedCommands().size() == 1 + r.height; }));
         const auto cmds = queuedCommands();
@@ -329,8 +331,8 @@ private slots:
 
     void applyCountsAcknowledgementsFromDevice()
     {
-        TimingPolicy::set("queue.sendTick", 1);
-        TimingPolicy::set("osd.rowInterval", 1);
+        QueueTiming::store().set(&QueueTiming::sendTick, 1);
+        DeskTiming::store().set(&DeskTiming::osdRowInterval, 1);
         biz_CMDSWork work;
         FakeLink link;
         link.attach(&work);
@@ -374,7 +376,7 @@ private slots:
 
     void secondApplyRefusedAndLateAcksIgnored()
     {
-        TimingPolicy::set("osd.rowInterval", 0);
+        DeskTiming::store().set(&DeskTiming::osdRowInterval, 0);
         Uiproc_OSDSet_Desktop osd;
         QSignalSpy spy(&osd, &Uiproc_OSDSet_Desktop::sendMsg);
         QJsonObject s;
@@ -409,8 +411,8 @@ private slots:
 
     void outstandingApplyExpires()
     {
-        TimingPolicy::set("osd.rowInterval", 0);
-        TimingPolicy::set("osd.applyWait", 50);
+        DeskTiming::store().set(&DeskTiming::osdRowInterval, 0);
+        DeskTiming::store().set(&DeskTiming::osdApplyWait, 50);
         Uiproc_OSDSet_Desktop osd;
         QSignalSpy spy(&osd, &Uiproc_OSDSet_Desktop::sendMsg);
         QJsonObject s;

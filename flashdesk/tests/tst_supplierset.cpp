@@ -4,6 +4,7 @@
 #include "biz_cmdswork.h"
 #include "fakelink.h"
 #include "uiprocmain_updatetool_desktop.h"
+#include "queuehall_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -189,7 +190,7 @@ private slots:
 
     void endToEndThroughTheQueue()
     {
-        TimingPolicy::set("queue.sendTick", 1);
+        QueueTiming::store().set(&QueueTiming::sendTick, 1);
         biz_CMDSWork work;
         FakeLink link;
         link.attach(&work);

@@ -5,7 +5,7 @@
 #include "tempworkdir.h"
 #include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiproctaskdeal_updatetool_desktop.h"
-#include "enginefile.h"
+#include "updatefilebuilder.h"
 
 #include <QMutexLocker>
 #include <QSignalSpy>
@@ -227,11 +227,11 @@ void TstTaskDealReplies::versions()
     QFETCH(int, row);
     QFETCH(QString, text);
     testsupport::TempWorkDir dir;
-    EngineFile b;
-    b.add(0, "mcu.bin", 0x10, EngineFile::pattern(10))
-        .add(1, "fpga.bin", 0x20, EngineFile::pattern(10))
-        .add(0, "pebro.bin", 0x38, EngineFile::pattern(10))
-        .add(1, "live.bin", 0x40, EngineFile::pattern(10));
+    UpdateFileBuilder b;
+    b.add(0, "mcu.bin", 0x10, UpdateFileBuilder::pattern(10))
+        .add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(10))
+        .add(0, "pebro.bin", 0x38, UpdateFileBuilder::pattern(10))
+        .add(1, "live.bin", 0x40, UpdateFileBuilder::pattern(10));
     QVERIFY(b.write(dir.filePath("u.bin")));
     uiprocbasefunction_updatetool_desktop files;
     files.refreshFileData(dir.filePath("u.bin"));
@@ -254,11 +254,11 @@ void TstTaskDealReplies::versions()
 void TstTaskDealReplies::versionQuerySendsEveryRequest()
 {
     testsupport::TempWorkDir dir;
-    EngineFile b;
-    b.add(0, "mcu.bin", 0x10, EngineFile::pattern(4))
-        .add(4, "edid.bin", 0x130, EngineFile::pattern(4))
-        .add(0, "pebroPlus.bin", 0x24, EngineFile::pattern(4))
-        .add(6, "live.bin", 0x05, EngineFile::pattern(4));
+    UpdateFileBuilder b;
+    b.add(0, "mcu.bin", 0x10, UpdateFileBuilder::pattern(4))
+        .add(4, "edid.bin", 0x130, UpdateFileBuilder::pattern(4))
+        .add(0, "pebroPlus.bin", 0x24, UpdateFileBuilder::pattern(4))
+        .add(6, "live.bin", 0x05, UpdateFileBuilder::pattern(4));
     QVERIFY(b.write(dir.filePath("u.bin")));
     uiprocbasefunction_updatetool_desktop files;
     files.refreshFileData(dir.filePath("u.bin"));
@@ -363,7 +363,7 @@ void TstTaskDealReplies::entryPointsRefuseBadArguments()
     QSignalSpy chip(&task, &Task::sendUpdateCurChipNum);
     QSignalSpy fail(&task, &Task::sendUpdateFail);
 
-    EngineFile none;
+    UpdateFileBuilder none;
     QVERIFY(none.write(dir.filePath("empty.bin")));
     uiprocbasefunction_updatetool_desktop files;
     files.refreshFileData(dir.filePath("empty.bin"));
@@ -371,9 +371,9 @@ void TstTaskDealReplies::entryPointsRefuseBadArguments()
     QVERIFY(!task.f_updateOneChip(0));
     QVERIFY(!task.f_updateManyChip(QStringLiteral("all"), 0));
 
-    EngineFile b;
+    UpdateFileBuilder b;
     for (int i = 0; i < 5; ++i)
-        b.add(1, QStringLiteral("s%1").arg(i), i, EngineFile::pattern(8));
+        b.add(1, QStringLiteral("s%1").arg(i), i, UpdateFileBuilder::pattern(8));
     QVERIFY(b.write(dir.filePath("five.bin")));
     files.refreshFileData(dir.filePath("five.bin"));
     QCOMPARE(uiprocbasefunction_updatetool_desktop::getListInfo().size(), 5);

@@ -3,7 +3,7 @@
 #include "biz_cmdswork.h"
 #include "debugcapture.h"
 #include "deviceemulator.h"
-#include "enginefile.h"
+#include "updatefilebuilder.h"
 #include "fakelink.h"
 #include "firmwaredevice.h"
 #include "core_usb.h"
@@ -259,7 +259,7 @@ private slots:
 
 private:
     bool openLink(const QString &kind);
-    void loadFile(const EngineFile &file);
+    void loadFile(const UpdateFileBuilder &file);
     // Waits until the last FPGA block write the device saw is block `packet`.
     bool writeReached(int packet, int timeoutMs = 10000);
     // Every block reached the device whole, right behind a write request for its packet.
@@ -338,7 +338,7 @@ bool TstUpdateE2E::openLink(const QString &kind)
     return m_main->openCom(pty->portName(), 115200);
 }
 
-void TstUpdateE2E::loadFile(const EngineFile &file)
+void TstUpdateE2E::loadFile(const UpdateFileBuilder &file)
 {
     const QString path = m_dir->filePath(QStringLiteral("update.bin"));
     QVERIFY(file.write(path));
@@ -363,9 +363,9 @@ void TstUpdateE2E::wholeUpdate()
 {
     QFETCH(QString, link);
     QVERIFY(openLink(link));
-    const QByteArray mcu = EngineFile::pattern(1000, 3);
-    const QByteArray fpga = EngineFile::pattern(5000, 5);
-    EngineFile file;
+    const QByteArray mcu = UpdateFileBuilder::pattern(1000, 3);
+    const QByteArray fpga = UpdateFileBuilder::pattern(5000, 5);
+    UpdateFileBuilder file;
     file.add(0, "mcu.bin", 16, mcu).add(1, "fpga.bin", 0x20, fpga);
     loadFile(file);
 
@@ -463,7 +463,7 @@ void TstUpdateE2E::singleSection()
     static const quint8 writeCodes[7] = {0xA0, 0xA2, 0xA4, 0xA6, 0xAC, 0xA8, 0xAA};
     m_dev->setBlockSizeIndex(sizeCodes[kind], sizeIndex);
     QVERIFY(openLink(QStringLiteral("udp")));
-    loadFile(EngineFile().add(kind, "one.bin", address, EngineFile::pattern(payload)));
+    loadFile(UpdateFileBuilder().add(kind, "one.bin", address, UpdateFileBuilder::pattern(payload)));
 
     Engine e;
     e.task.f_setPebro(pebro);
@@ -527,8 +527,8 @@ void TstUpdateE2E::duplicatedReplies()
     QFETCH(bool, lastRefused);
     QVERIFY(openLink(link));
     m_dev->setBlockSizeIndex(0xA3, 1); // 128-byte blocks
-    const QByteArray fpga = EngineFile::pattern(3000, 7);
-    EngineFile file;
+    const QByteArray fpga = UpdateFileBuilder::pattern(3000, 7);
+    UpdateFileBuilder file;
     file.add(1, "fpga.bin", 0x20, fpga);
     loadFile(file);
     const QList<QByteArray> blocks = blocksOf(file.section(1, "fpga.bin", 0x20, fpga), 128);
@@ -579,7 +579,7 @@ void TstUpdateE2E::unansweredWriteFails()
     // Block 1 is never acknowledged.
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.cmd == 0x9A && r.dat1 == 0xA2 && r.dat3 == 1; });
     QVERIFY(openLink(link));
-    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(6000)));
+    loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(6000)));
 
     Engine e;
     testsupport::DebugCapture debug;
@@ -618,7 +618,7 @@ void TstUpdateE2E::deviceDropsOffAndComesBack()
         return *gone >= 0 && index < *gone + 3;
     });
     QVERIFY(openLink(link));
-    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096)));
+    loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(3 * 4096)));
 
     Engine e;
     testsupport::DebugCapture debug;
@@ -655,7 +655,7 @@ void TstUpdateE2E::stopAndBreak()
     TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 2000);
     TimingPolicy::set(QStringLiteral("update.reopenWait"), 10);
     QVERIFY(openLink(QStringLiteral("udp")));
-    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(5 * 4096)));
+    loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(5 * 4096)));
 
     Engine e;
     QVERIFY(e.task.f_updateOneChip(0));
@@ -682,10 +682,10 @@ void TstUpdateE2E::failedMiddleSectionFailsTheUpdate()
     // Section 1 is never written: every write to address 0x31 goes unanswered.
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat2 == 0x31; });
     QVERIFY(openLink(QStringLiteral("udp")));
-    EngineFile file;
-    file.add(1, "a.bin", 0x30, EngineFile::pattern(200))
-        .add(1, "b.bin", 0x31, EngineFile::pattern(200))
-        .add(1, "c.bin", 0x32, EngineFile::pattern(200));
+    UpdateFileBuilder file;
+    file.add(1, "a.bin", 0x30, UpdateFileBuilder::pattern(200))
+        .add(1, "b.bin", 0x31, UpdateFileBuilder::pattern(200))
+        .add(1, "c.bin", 0x32, UpdateFileBuilder::pattern(200));
     loadFile(file);
 
     Engine e;
@@ -707,7 +707,7 @@ void TstUpdateE2E::blockSizeForAnotherKindFails()
         emu->push(testsupport::emu::asciiReply(0x9A, 0xA3, r.dat2, 6, 0));
         return true;
     });
-    loadFile(EngineFile().add(2, "video.bin", 0x40, EngineFile::pattern(100)));
+    loadFile(UpdateFileBuilder().add(2, "video.bin", 0x40, UpdateFileBuilder::pattern(100)));
 
     Engine e;
     QVERIFY(e.task.f_updateOneChip(0));
@@ -731,7 +731,7 @@ void TstUpdateE2E::allFFWriteAnswerLeavesTheWritePending()
         emu->push(testsupport::emu::asciiReply(0x9A, 0xA2, 0xFF, 0xFF, 0xFF));
         return true;
     });
-    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(5000)));
+    loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(5000)));
 
     Engine e;
     QVERIFY(e.task.f_updateOneChip(0));
@@ -761,9 +761,9 @@ void TstUpdateE2E::indexText()
     QFETCH(QStringList, chips);
     // VIDEO sections: the device has no block size for them, so each ends NS Skip at once.
     QVERIFY(openLink(QStringLiteral("udp")));
-    EngineFile file;
+    UpdateFileBuilder file;
     for (int i = 0; i < 5; ++i)
-        file.add(2, QStringLiteral("v%1.bin").arg(i), 0x40 + i, EngineFile::pattern(16));
+        file.add(2, QStringLiteral("v%1.bin").arg(i), 0x40 + i, UpdateFileBuilder::pattern(16));
     loadFile(file);
 
     Engine e;
@@ -793,7 +793,7 @@ void TstUpdateE2E::linkThatCannotBeReopenedIsComFail()
     QFETCH(QStringList, events);
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
     QVERIFY(openLink(QStringLiteral("pty")));
-    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096)));
+    loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(3 * 4096)));
 
     Engine e;
     testsupport::DebugCapture debug;
@@ -819,7 +819,7 @@ void TstUpdateE2E::destroyedMidUpdate()
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
     TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 60000);
     QVERIFY(openLink(QStringLiteral("udp")));
-    loadFile(EngineFile().add(1, "fpga.bin", 0x20, EngineFile::pattern(3 * 4096)));
+    loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(3 * 4096)));
 
     auto *task = new Task;
     task->connectBIZ();
@@ -841,10 +841,10 @@ void TstUpdateE2E::identityAndVersions()
     m_dev->setVersion(0xB3, 0x20, 0x0A0F);
     m_dev->setReplyAddress(1); // answers from another address are not ours
     QVERIFY(openLink(QStringLiteral("udp")));
-    EngineFile file;
-    file.add(0, "mcu.bin", 0x10, EngineFile::pattern(10))
-        .add(1, "fpga.bin", 0x20, EngineFile::pattern(10))
-        .add(2, "video.bin", 0x40, EngineFile::pattern(10));
+    UpdateFileBuilder file;
+    file.add(0, "mcu.bin", 0x10, UpdateFileBuilder::pattern(10))
+        .add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(10))
+        .add(2, "video.bin", 0x40, UpdateFileBuilder::pattern(10));
     loadFile(file);
 
     Task task;
@@ -917,7 +917,7 @@ void TstUpdateE2E::mcuOverUsbReopensAfterTheJump()
     UiprocMain_UpdateTool_Desktop::icore = usb.get();
     QVERIFY(m_main->openUSB(0x04B4, 0x1008));
 
-    loadFile(EngineFile().add(0, "mcu.bin", 16, EngineFile::pattern(1000)));
+    loadFile(UpdateFileBuilder().add(0, "mcu.bin", 16, UpdateFileBuilder::pattern(1000)));
     Engine e;
     QVERIFY(e.task.f_updateOneChip(0));
     QVERIFY(testsupport::waitFor([&] { return e.rec.events().size() >= (comesBack ? 4 : 5); }, 30000));

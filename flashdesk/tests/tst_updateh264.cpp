@@ -3,6 +3,7 @@
 #include "uiprocconfig_updatetool_desktop.h"
 
 #include "fakeboard.h"
+#include "flashdesk_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -54,8 +55,8 @@ private slots:
         QFile f(package);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
-        TimingPolicy::set("h264.poll", 5);
-        TimingPolicy::set("h264.finishWait", 10);
+        DeskTiming::store().set(&DeskTiming::h264Poll, 5);
+        DeskTiming::store().set(&DeskTiming::h264FinishWait, 10);
     }
     void cleanup()
     {
@@ -103,7 +104,7 @@ private slots:
         QFETCH(int, refuse);
         QFETCH(int, silent);
         QFETCH(int, closeOnBlock);
-        TimingPolicy::set("h264.stall", 200);
+        DeskTiming::store().set(&DeskTiming::h264Stall, 200);
         FakeBoard::Script script;
         if (refuse)
             script.replyValue[std::uint32_t(refuse)] = 0;
@@ -189,7 +190,7 @@ private slots:
         FakeBoard::Script script;
         script.silent.insert(1);
         FakeBoard board(script);
-        TimingPolicy::set("h264.stall", 300);
+        DeskTiming::store().set(&DeskTiming::h264Stall, 300);
         UiprocUpdateH264_Desktop h264;
         QSignalSpy msg(&h264, &UiprocUpdateH264_Desktop::send_Msg);
         h264.upload("127.0.0.1", QString::fromStdString(board.port()), package, "/nand/up.rar");

@@ -54,6 +54,22 @@ private slots:
         QCOMPARE(cap.count("init ..."), 1);
     }
 
+    void timingStoreOverrides()
+    {
+        struct Sample
+        {
+            int wait = 3000;
+            int other = 5;
+        };
+        static TimingStore<Sample> store;
+        QCOMPARE(store.get().wait, 3000);
+        store.set(&Sample::wait, 30);
+        QCOMPARE(store.get(&Sample::wait), 30);
+        QCOMPARE(store.get().other, 5);
+        TimingPolicy::reset();
+        QCOMPARE(store.get().wait, 3000);
+    }
+
     void timingPolicyOverrides()
     {
         QCOMPARE(TimingPolicy::ms("x.wait", 3000), 3000);

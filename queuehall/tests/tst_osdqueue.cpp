@@ -1,6 +1,8 @@
 #include "biz_osd_cmdswork.h"
 #include "debugcapture.h"
 #include "osdtcpserver.h"
+#include "queuefixture.h"
+#include "queuehall_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -35,29 +37,27 @@ bool maySend(const QString &ip)
 }
 } // namespace
 
-class TstOsdQueue : public QObject
+class TstOsdQueue : public testsupport::QueueFixture
 {
     Q_OBJECT
     biz_Osd_CMDSWork *work = nullptr;
     OsdSignalRecorder *rec = nullptr;
 
 private slots:
-    void init()
+    void init() override
     {
-        resetOsdQueues();
-        TimingPolicy::reset();
-        TimingPolicy::set("osd.sendTick", 1);
-        TimingPolicy::set("osd.receiveTick", 1);
-        TimingPolicy::set("osd.timeoutTick", 10);
+        QueueFixture::init();
+        QueueTiming::store().set(&QueueTiming::osdSendTick, 1);
+        QueueTiming::store().set(&QueueTiming::osdReceiveTick, 1);
+        QueueTiming::store().set(&QueueTiming::osdTimeoutTick, 10);
         work = new biz_Osd_CMDSWork(nullptr);
         rec = new OsdSignalRecorder(work);
     }
-    void cleanup()
+    void cleanup() override
     {
         delete work; // stops and joins the workers
         delete rec;
-        resetOsdQueues();
-        TimingPolicy::reset();
+        QueueFixture::cleanup();
     }
 
     void oneCommandInFlightPerAddress()

@@ -1,6 +1,8 @@
 #include "biz_cmdswork.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "queuefixture.h"
+#include "queuehall_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -33,28 +35,26 @@ int queued()
 }
 } // namespace
 
-class TstSendWorker : public QObject
+class TstSendWorker : public testsupport::QueueFixture
 {
     Q_OBJECT
     biz_CMDSWork *work = nullptr;
     FakeLink *link = nullptr;
 
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        TimingPolicy::reset();
+        QueueFixture::init();
         work = new biz_CMDSWork;
         link = new FakeLink;
         link->attach(work);
     }
-    void cleanup()
+    void cleanup() override
     {
         work->stopWorkers();
         delete work;
         delete link;
-        resetQueues();
-        TimingPolicy::reset();
+        QueueFixture::cleanup();
     }
 
     void oneCommandInFlightUntilAnyReply()
@@ -75,7 +75,7 @@ private slots:
 
     void sequenceNumbersWrapAfter255()
     {
-        TimingPolicy::set("queue.sendTick", 1);
+        QueueTiming::store().set(&QueueTiming::sendTick, 1);
         link->setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
             r = ReplyInjector::reply(c.CMD);
             return true;

@@ -4,7 +4,9 @@
 #include "debugcapture.h"
 #include "deviceemulator.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "tempworkdir.h"
+#include "wirebay_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -23,21 +25,15 @@ QByteArray bytes(std::initializer_list<int> list)
 }
 } // namespace
 
-class TstDrumeSerial : public QObject
+class TstDrumeSerial : public testsupport::QueueFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        TimingPolicy::reset();
-        TimingPolicy::set("drume.blockPoll", 2);
-    }
-    void cleanup()
-    {
-        resetQueues();
-        TimingPolicy::reset();
+        QueueFixture::init();
+        LinkTiming::store().set(&LinkTiming::drumeBlockPoll, 2);
     }
 
     void encodesTheHeader()

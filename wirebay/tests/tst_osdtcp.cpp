@@ -5,8 +5,11 @@
 #include "dal_osd.h"
 #include "debugcapture.h"
 #include "osdtcpserver.h"
+#include "queuefixture.h"
+#include "queuehall_timing.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
+#include "wirebay_timing.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -44,7 +47,7 @@ QByteArray wire(quint8 cmd, const QByteArray &payload = QByteArray())
 using Call = std::function<void(dal_Osd &, const QString &)>;
 Q_DECLARE_METATYPE(Call)
 
-class TstOsdTcp : public QObject
+class TstOsdTcp : public testsupport::QueueFixture
 {
     Q_OBJECT
     core_Osd_Manage *manager = nullptr;
@@ -60,24 +63,22 @@ class TstOsdTcp : public QObject
     }
 
 private slots:
-    void init()
+    void init() override
     {
-        resetOsdQueues();
-        TimingPolicy::reset();
-        TimingPolicy::set("osd.closePause", 0);
-        TimingPolicy::set("osd.replyTick", 1);
-        TimingPolicy::set("osd.sendTick", 1);
-        TimingPolicy::set("osd.receiveTick", 1);
+        QueueFixture::init();
+        LinkTiming::store().set(&LinkTiming::osdClosePause, 0);
+        LinkTiming::store().set(&LinkTiming::osdReplyTick, 1);
+        QueueTiming::store().set(&QueueTiming::osdSendTick, 1);
+        QueueTiming::store().set(&QueueTiming::osdReceiveTick, 1);
         manager = static_cast<core_Osd_Manage *>(CoreFactory::createOsdCoreObj(ConnOsdType(0)));
     }
-    void cleanup()
+    void cleanup() override
     {
         ICoreOsdBase *current = CoreFactory::iOsdCore;
         CoreFactory::iOsdCore = nullptr;
         delete current; // deletes the clients, joining their threads
         manager = nullptr;
-        resetOsdQueues();
-        TimingPolicy::reset();
+        QueueFixture::cleanup();
     }
 
     void frameLayout()
@@ -228,7 +229,7 @@ private slots:
 
     void timeOutFreesAddressOverTcp()
     {
-        TimingPolicy::set("osd.timeoutTick", 10);
+        QueueTiming::store().set(&QueueTiming::osdTimeoutTick, 10);
         OsdTcpServer server;
         QVERIFY(openTo(server));
         biz_Osd_CMDSWork work(nullptr);

@@ -4,6 +4,7 @@
 #include "debugcapture.h"
 #include "deviceemulator.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "tempworkdir.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
@@ -40,18 +41,11 @@ EmuAnswer datagrams(const QList<QByteArray> &list)
 }
 } // namespace
 
-class TstUdp : public QObject
+class TstUdp : public testsupport::QueueFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        resetQueues();
-        TimingPolicy::reset();
-    }
-    void cleanup() { resetQueues(); }
-
     void sendsTheFrameAndLogsIt()
     {
         TempWorkDir dir;

@@ -4,6 +4,8 @@
 #include "debugcapture.h"
 #include "deviceemulator.h"
 #include "fakelink.h"
+#include "queuefixture.h"
+#include "wirebay_timing.h"
 #include "timingpolicy.h"
 #include "toolbin.h"
 #include "waitfor.h"
@@ -98,28 +100,26 @@ bool splitReports(const QList<QByteArray> &reports, const QList<int> &sizes, QBy
 }
 } // namespace
 
-class TstUsb : public QObject
+class TstUsb : public testsupport::QueueFixture
 {
     Q_OBJECT
     std::shared_ptr<FakeHid> hid;
 
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        TimingPolicy::reset();
-        TimingPolicy::set("usb.openPause", 1);
-        TimingPolicy::set("usb.readPause", 1);
-        TimingPolicy::set("usb.readTimeout", 10);
-        TimingPolicy::set("usb.dealTick", 1);
-        TimingPolicy::set("usb.blockPoll", 1);
+        QueueFixture::init();
+        LinkTiming::store().set(&LinkTiming::usbOpenPause, 1);
+        LinkTiming::store().set(&LinkTiming::usbReadPause, 1);
+        LinkTiming::store().set(&LinkTiming::usbReadTimeout, 10);
+        LinkTiming::store().set(&LinkTiming::usbDealTick, 1);
+        LinkTiming::store().set(&LinkTiming::usbBlockPoll, 1);
         hid = std::make_shared<FakeHid>();
     }
-    void cleanup()
+    void cleanup() override
     {
         Toolbin::setDeviceType(0);
-        resetQueues();
-        TimingPolicy::reset();
+        QueueFixture::cleanup();
     }
 
     void openSetsProductFlags_data()
@@ -283,7 +283,7 @@ private slots:
     // Closing while the worker waits for a block must not wait out the whole block wait.
     void closeEndsABlockWait()
     {
-        TimingPolicy::set("usb.blockPoll", 500); // a block wait of 100 s
+        LinkTiming::store().set(&LinkTiming::usbBlockPoll, 500); // a block wait of 100 s
         Core_USB link(hid);
         QVERIFY(link.openUSB(0x04B4, 0x1008));
         hid->feed(emu::asciiReply(0xF1, 0x05, 0, 5, 0) + "ab");

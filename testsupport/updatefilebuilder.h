@@ -1,15 +1,28 @@
-#ifndef UPDATEFILEBUILDER_H
-#define UPDATEFILEBUILDER_H
+#ifndef TESTSUPPORT_UPDATEFILEBUILDER_H
+#define TESTSUPPORT_UPDATEFILEBUILDER_H
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QtEndian>
 
 // Builds update-file sections for the tests: a 128-byte header and a payload.
 struct SectionBuilder
 {
     static QByteArray guidOf(const char *text) { return QByteArray::fromHex(text); }
+    // The GUID of section kind 0 to 6 (MCU, FPGA, VIDEO, FONT, EDID, PICTURE, OSD).
+    static const char *kindGuid(int kind)
+    {
+        static const char *const guids[] = {
+            "5759ADA85CBB407792D98DFB63145AE7", "62057F97286345EC8A7BD2B38D9014EC",
+            "85F77B73367B24C9B9DA732ADF4A23AE", "14DFFE0BC3CA4DCEB7D2ABA038539E14",
+            "63057F97286345EC8A7BD2B38D9014EC", "63057F97286345EC8A7BD2B38D9014ED",
+            "63057F97286345EC8A7BD2B38D9014EE",
+        };
+        return guids[kind];
+    }
 
-    QByteArray guid = guidOf("5759ADA85CBB407792D98DFB63145AE7");
+    QByteArray guid = guidOf(kindGuid(0));
     QByteArray head = QByteArray(8, '\0');
     QByteArray name = "MAIN";
     quint16 address = 0;
@@ -22,6 +35,7 @@ struct SectionBuilder
     quint16 sum = 0;
 
     SectionBuilder &withGuid(const char *hex) { guid = guidOf(hex); return *this; }
+    SectionBuilder &withKind(int kind) { return withGuid(kindGuid(kind)); }
     SectionBuilder &withName(const QByteArray &n) { name = n; return *this; }
     SectionBuilder &withHead(const QByteArray &h) { head = h; return *this; }
     SectionBuilder &withAddress(quint16 a) { address = a; return *this; }
@@ -53,6 +67,44 @@ struct SectionBuilder
         return h;
     }
     QByteArray bytes() const { return header() + payload; }
+};
+
+// A whole update file: well-formed sections one after another.
+struct UpdateFileBuilder
+{
+    // A payload whose bytes are easy to tell apart and never zero.
+    static QByteArray pattern(int length, int seed = 1)
+    {
+        QByteArray p(length, '\0');
+        for (int i = 0; i < length; ++i)
+            p[i] = char((i * 7 + seed) % 251 + 1);
+        return p;
+    }
+
+    // One section: 128-byte header then the payload.
+    static QByteArray section(int kind, const QString &name, int address, const QByteArray &payload)
+    {
+        return SectionBuilder()
+            .withKind(kind)
+            .withName(name.toLatin1())
+            .withAddress(quint16(address))
+            .withPayload(payload)
+            .bytes();
+    }
+
+    QByteArray bytes;
+    UpdateFileBuilder &add(int kind, const QString &name, int address, const QByteArray &payload)
+    {
+        bytes += section(kind, name, address, payload);
+        return *this;
+    }
+    bool write(const QString &path) const
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return f.write(bytes) == bytes.size();
+    }
 };
 
 #endif

@@ -2,7 +2,7 @@
 // timing, over UDP on 127.0.0.1 and over a pseudo-terminal, and prints the rate.
 #include "biz_cmdswork.h"
 #include "deviceemulator.h"
-#include "enginefile.h"
+#include "updatefilebuilder.h"
 #include "firmwaredevice.h"
 #include "icorebase.h"
 #include "uiprocbasefunction_updatetool_desktop.h"
@@ -78,8 +78,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    EngineFile file;
-    file.add(1, "fpga.bin", 0x20, EngineFile::pattern(kPayload));
+    UpdateFileBuilder file;
+    file.add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(kPayload));
     const QString path = dir.filePath(QStringLiteral("bench.bin"));
     if (!file.write(path))
         return 1;

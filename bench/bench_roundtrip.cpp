@@ -9,6 +9,8 @@
 #include "deviceemulator.h"
 #include "fakelink.h"
 #include "tempworkdir.h"
+#include "queuehall_timing.h"
+#include "wirebay_timing.h"
 #include "timingpolicy.h"
 
 #include <QCoreApplication>
@@ -74,9 +76,9 @@ int main(int argc, char **argv)
     // Product timing first, then 1 ms worker ticks to show the links' own share.
     for (int fast = 0; fast < 2; ++fast) {
         if (fast) {
-            TimingPolicy::set(QStringLiteral("queue.sendTick"), 1);
-            TimingPolicy::set(QStringLiteral("queue.receiveTick"), 1);
-            TimingPolicy::set(QStringLiteral("serial.dealTick"), 1);
+            QueueTiming::store().set(&QueueTiming::sendTick, 1);
+            QueueTiming::store().set(&QueueTiming::receiveTick, 1);
+            LinkTiming::store().set(&LinkTiming::serialDealTick, 1);
         }
         const char *label = fast ? "1 ms ticks" : "product timing";
         {
