@@ -17,7 +17,21 @@ struct SenderTraits;
 
 // The sender members of the command sets whose sender is the int-form `f_SendCmd` and whose
 // search is `searchDeivce(P)`. A command set derives from it and instantiates it in its own
-// source unit, beside its SenderTraits.
+// source unit, beside its SenderTraits:
+//
+//     // dal_x.h
+//     extern template class CMDFORGE_EXPORT cmdforge::SenderFamily<model_xparam>;
+//     class CMDFORGE_EXPORT dal_x : public QObject, public cmdforge::SenderFamily<model_xparam> { ... };
+//     // dal_x.cpp
+//     template <> struct cmdforge::SenderTraits<model_xparam>
+//     {
+//         static constexpr SenderProfile profile{-1, SendGate::Connection, SendPause::None, nullptr, false};
+//     };
+//     #include "senderfamily_impl_p.h"
+//     template class cmdforge::SenderFamily<model_xparam>;
+//     void dal_x::setFactory(model_xparam p) { cmd(p, 0x68, 0x06); }
+//
+// Sets with other member names or the byte form forward to CommandSetSender directly.
 template <class P>
 class SenderFamily
 {
