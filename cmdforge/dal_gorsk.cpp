@@ -19,6 +19,7 @@ struct cmdforge::SenderTraits<P>
 
 #include "bytesenderfamily_impl_p.h"
 
+template class cmdforge::SenderFamily<P>;
 template class cmdforge::ByteSenderFamily<P>;
 
 namespace {
@@ -126,7 +127,8 @@ QByteArray pageBlock(const P &p, int type, int pageIndex, Entry entry)
     });
 }
 
-void cmd(const P &p, int command, int dat1, int dat2 = 0) { kSender.command(p.nTimeOut, command, dat1, dat2); }
+// One command without a block, with the record's time-out.
+void plain(const P &p, int command, int dat1, int dat2 = 0) { kSender.command(p.nTimeOut, command, dat1, dat2); }
 
 } // namespace
 
@@ -138,22 +140,22 @@ void Dal_Gorsk::searchSn(P p) { kSender.search(p.nTimeOut, SearchRecords::Serial
 
 // Keyboard state, versions and T-bar
 void Dal_Gorsk::setTbarCalibration(P, int on) { kSender.command(kCalibrationTimeout, 0x10, 0x04, on == 0 ? 1 : 0); }
-void Dal_Gorsk::getSN(P p) { cmd(p, 0x6A, 0x11); }
-void Dal_Gorsk::read_MCU_VerSion(P p) { cmd(p, 0x9A, 0xB1); }
-void Dal_Gorsk::setRuningStatus(P p) { cmd(p, 0xA2, 0x02); }
-void Dal_Gorsk::getRuningStatus(P p) { cmd(p, 0xA2, 0x03); }
-void Dal_Gorsk::setLockStatus(P p) { cmd(p, 0xA2, 0x06, p.nLockStatus); }
-void Dal_Gorsk::getLockStatus(P p) { cmd(p, 0xA2, 0x07); }
-void Dal_Gorsk::saveCurrentStatus(P p) { cmd(p, 0xA2, 0x10); }
-void Dal_Gorsk::setFactory(P p) { cmd(p, 0xA2, 0x13); }
-void Dal_Gorsk::setRestart(P p) { cmd(p, 0xA2, 0x14); }
-void Dal_Gorsk::getKeyBoardVersion(P p) { cmd(p, 0xA2, 0x15); }
+void Dal_Gorsk::getSN(P p) { plain(p, 0x6A, 0x11); }
+void Dal_Gorsk::read_MCU_VerSion(P p) { plain(p, 0x9A, 0xB1); }
+void Dal_Gorsk::setRuningStatus(P p) { plain(p, 0xA2, 0x02); }
+void Dal_Gorsk::getRuningStatus(P p) { plain(p, 0xA2, 0x03); }
+void Dal_Gorsk::setLockStatus(P p) { plain(p, 0xA2, 0x06, p.nLockStatus); }
+void Dal_Gorsk::getLockStatus(P p) { plain(p, 0xA2, 0x07); }
+void Dal_Gorsk::saveCurrentStatus(P p) { plain(p, 0xA2, 0x10); }
+void Dal_Gorsk::setFactory(P p) { plain(p, 0xA2, 0x13); }
+void Dal_Gorsk::setRestart(P p) { plain(p, 0xA2, 0x14); }
+void Dal_Gorsk::getKeyBoardVersion(P p) { plain(p, 0xA2, 0x15); }
 void Dal_Gorsk::setTbarRate(P, int rate) { kSender.command(kCalibrationTimeout, 0xA2, 0x16, rate); }
-void Dal_Gorsk::setWembaSave(P p) { cmd(p, 0xA2, 0x17); }
-void Dal_Gorsk::getKeyBoardTbarValue(P p) { cmd(p, 0xA2, 0x18); }
-void Dal_Gorsk::getKeyLed(P p) { cmd(p, 0xA2, 0x43); }
-void Dal_Gorsk::getGroupKeyLed(int type, P p) { cmd(p, 0xF1, 0x40, type); }
-void Dal_Gorsk::getGroupKeyOled(int type, P p) { cmd(p, 0xF1, 0x41, type); }
+void Dal_Gorsk::setWembaSave(P p) { plain(p, 0xA2, 0x17); }
+void Dal_Gorsk::getKeyBoardTbarValue(P p) { plain(p, 0xA2, 0x18); }
+void Dal_Gorsk::getKeyLed(P p) { plain(p, 0xA2, 0x43); }
+void Dal_Gorsk::getGroupKeyLed(int type, P p) { plain(p, 0xF1, 0x40, type); }
+void Dal_Gorsk::getGroupKeyOled(int type, P p) { plain(p, 0xF1, 0x41, type); }
 
 // Key lights and displays
 void Dal_Gorsk::setKeyLed(int type, int page, int code, P p)

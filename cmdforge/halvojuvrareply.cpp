@@ -1,6 +1,10 @@
 #include "halvojuvrareply.h"
 
 #include "wireproto/checksum.h"
+#include "wireproto/frame.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace cmdforge {
 
@@ -17,30 +21,11 @@ struct FixedBlock
 
 constexpr FixedBlock kFixedBlocks[] = {{0x8B, 0x09, 129}, {0x8B, 0x05, 145}, {0x69, 0x09, 129}, {0x77, 0x23, 129}};
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // One or two hexadecimal digits; -1 for none or anything else.
 int hexPair(const QByteArray &pair)
 {
-    if (pair.isEmpty())
-        return -1;
-    int value = 0;
-    for (char c : pair) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return -1;
-        value = value * 16 + d;
-    }
-    return value;
+    const bool hex = std::all_of(pair.begin(), pair.end(), [](char c) { return std::isxdigit(uchar(c)) != 0; });
+    return pair.isEmpty() || !hex ? -1 : pair.toInt(nullptr, 16);
 }
 
 } // namespace
@@ -68,8 +53,8 @@ HalvoJuvraFrame decodeHalvoJuvraFrame(const QByteArray &frame)
     r.DAT3 = bytes[5];
     r.DAT4 = bytes[6];
     r.CHKSUM = wireproto::sum8(bytes, 7);
-    const int sum = hexPair(text.mid(14, 2));
-    out.sumMatches = sum >= 0 && quint8(sum) == r.CHKSUM;
+    wireproto::FrameBytes strict;
+    out.sumMatches = wireproto::parseFrame(frame, strict);
     return out;
 }
 

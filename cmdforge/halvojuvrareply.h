@@ -15,7 +15,7 @@ struct CMDFORGE_EXPORT HalvoJuvraFrame
 {
     model_Protocoldata record; // the seven bytes, CHKSUM their sum; a default record if not a reply
     bool isReply = false;      // starts with "<F"
-    bool sumMatches = false;   // the frame's own sum is present and equals CHKSUM
+    bool sumMatches = false;   // all sixteen digits are hexadecimal and the last pair is CHKSUM
 };
 
 // Decodes a frame. A pair of digits that is missing or not hexadecimal reads as 0.

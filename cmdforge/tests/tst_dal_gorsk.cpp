@@ -1,3 +1,4 @@
+#include "cmdforge_timing.h"
 #include "commandtable.h"
 #include "dal_gorsk.h"
 #include "debugcapture.h"
@@ -92,7 +93,7 @@ private slots:
     void init()
     {
         resetQueues();
-        TimingPolicy::set("cmdforge.sendPause", 0);
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0);
         Toolbin::setConnectWembaFlag(true);
         Toolbin::setWembaProcVer("1.03");
         P::gOledLength = 30;

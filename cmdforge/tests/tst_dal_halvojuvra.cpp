@@ -2,6 +2,7 @@
 #include "commandtable.h"
 #include "dal_halvojuvra.h"
 #include "fakelink.h"
+#include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
 #include <QtTest>
@@ -49,7 +50,7 @@ private slots:
     {
         resetQueues();
         TimingPolicy::reset();
-        TimingPolicy::set("cmdforge.sendLeadPause", 0);
+        CmdforgeTiming::store().set(&CmdforgeTiming::leadPause, 0);
         biz_CMDSWork::iSN = 0x12A; // its low byte goes into the stamped commands
     }
     void cleanup()

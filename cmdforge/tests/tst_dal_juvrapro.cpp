@@ -1,6 +1,7 @@
 #include "commandtable.h"
 #include "dal_juvrapro.h"
 #include "fakelink.h"
+#include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
 #include <QtTest>
@@ -118,7 +119,7 @@ private slots:
     {
         resetQueues();
         TimingPolicy::reset();
-        TimingPolicy::set("cmdforge.sendPause", 0);
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0);
     }
     void cleanup() { TimingPolicy::reset(); }
 

@@ -1,3 +1,4 @@
+#include "cmdforge_timing.h"
 #include "commandtable.h"
 #include "dal_pirnhobrapro.h"
 #include "dal_pirnhobrapro_mobile.h"
@@ -91,7 +92,7 @@ private slots:
     void init()
     {
         resetQueues();
-        TimingPolicy::set("cmdforge.sendPause", 0);
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0);
     }
     void cleanup() { TimingPolicy::reset(); }
 

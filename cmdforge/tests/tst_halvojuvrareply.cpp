@@ -5,6 +5,7 @@
 #include "fakelink.h"
 #include "fuzz_halvojuvrareply.h"
 #include "halvojuvrareply.h"
+#include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
 #include <QRandomGenerator>
@@ -42,7 +43,7 @@ private slots:
         resetQueues();
         takeReplies();
         TimingPolicy::reset();
-        TimingPolicy::set("cmdforge.sendLeadPause", 0);
+        CmdforgeTiming::store().set(&CmdforgeTiming::leadPause, 0);
         biz_CMDSWork::bRetFlag = false;
     }
     void cleanup()
@@ -65,6 +66,7 @@ private slots:
         QTest::newRow("no sum") << QByteArray("<F00016801000000") << "00 01 68 01 00 00 00 6a" << false;
         QTest::newRow("cut in a pair") << QByteArray("<F0001680") << "00 01 68 00 00 00 00 69" << false;
         QTest::newRow("not hexadecimal") << QByteArray("<F0001zz010000006a>") << "00 01 00 01 00 00 00 02" << false;
+        QTest::newRow("not hexadecimal, its zero fits the sum") << QByteArray("<F0001zz0100000002>") << "00 01 00 01 00 00 00 02" << false;
         QTest::newRow("zero byte ends the digits") << QByteArray("<F0001\0" "8010000006a>", 19) << "00 01 00 00 00 00 00 01" << false;
         QTest::newRow("request frame") << QByteArray("<T000168010000006a>") << "00 00 00 00 00 00 00 00" << false;
         QTest::newRow("one byte") << QByteArray("<") << "00 00 00 00 00 00 00 00" << false;
@@ -108,6 +110,7 @@ private slots:
         QTest::newRow("no length") << bytes200 << QByteArray("<F000168010000006a>") << -1
                                    << QStringList{"arraylen=!arrayreceived.length()", "arraylen=!arrayreceived.size() return"};
         QTest::newRow("bad sum") << bytes200 << QByteArray("<F000177050010008e>") << -1 << QStringList{"reply sum does not match, return"};
+        QTest::newRow("damaged digit whose zero fits the sum") << bytes200 << QByteArray("<F0001zz0100100012>") << -1 << QStringList{"reply sum does not match, return"};
         QTest::newRow("frame without its sum") << bytes200 << QByteArray("<F00017705001000") << -1 << QStringList{"reply sum does not match, return"};
         QTest::newRow("request frame") << bytes200 << QByteArray("<T000177050010008d>") << -1
                                        << QStringList{"arraylen=!arrayreceived.length()", "arraylen=!arrayreceived.size() return"};

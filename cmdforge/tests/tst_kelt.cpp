@@ -5,6 +5,7 @@
 #include "dal_keltzortapro.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
 #include <QtTest>
@@ -115,7 +116,7 @@ private slots:
     {
         resetQueues();
         TimingPolicy::reset();
-        TimingPolicy::set("cmdforge.sendPause", 0);
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0);
     }
     void cleanup() { TimingPolicy::reset(); }
 
