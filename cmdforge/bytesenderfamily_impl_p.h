@@ -4,7 +4,6 @@
 // Member definitions of ByteSenderFamily; included only by the source unit that instantiates it.
 
 #include "bytesenderfamily.h"
-#include "senderfamily_impl_p.h"
 
 namespace cmdforge {
 
@@ -12,8 +11,20 @@ template <class P>
 void ByteSenderFamily<P>::f_SendCmd(int timeout, uchar cmd, uchar dat1, uchar dat2, uchar dat3, uchar dat4,
                                     uchar *buf, int len)
 {
-    SenderFamily<P>::f_SendCmd(timeout, cmd, dat1, dat2, dat3, dat4, buf, len);
+    sender().send(timeout, cmd, dat1, dat2, dat3, dat4, buf, len);
 }
+
+template <class P>
+void ByteSenderFamily<P>::addToQueue(model_Protocoldata data) { sender().queue(data); }
+
+template <class P>
+void ByteSenderFamily<P>::searchDeivce(P p) { sender().search(p.nTimeOut); }
+
+template <class P>
+void ByteSenderFamily<P>::setCheckSum(uchar *buf, int n) { CommandSetSender::putSum(buf, n); }
+
+template <class P>
+QByteArray ByteSenderFamily<P>::getBlock(uchar *data, int len) { return CommandSetSender::copyBlock(data, len); }
 
 } // namespace cmdforge
 

@@ -19,7 +19,6 @@ struct cmdforge::SenderTraits<P>
 
 #include "bytesenderfamily_impl_p.h"
 
-template class cmdforge::SenderFamily<P>;
 template class cmdforge::ByteSenderFamily<P>;
 
 namespace {

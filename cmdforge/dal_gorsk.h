@@ -8,7 +8,6 @@
 
 #include <QObject>
 
-extern template class CMDFORGE_EXPORT cmdforge::SenderFamily<Model_GorskParam>;
 extern template class CMDFORGE_EXPORT cmdforge::ByteSenderFamily<Model_GorskParam>;
 
 // Command set of the Gorsk control keyboard (device type 0x400000): running and lock state,

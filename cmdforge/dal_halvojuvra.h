@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <initializer_list>
+
 // Command set of the Halvo Juvra model, and the reply side of its link. Its methods take plain
 // values, no parameter record: each queues its commands with the record's default time-out of
 // 3000 ms and no gate, pausing 3 ms with the send lock held before each push. `which` picks

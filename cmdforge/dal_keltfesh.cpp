@@ -11,7 +11,6 @@ struct cmdforge::SenderTraits<model_feshparam>
 #include "bytesenderfamily_impl_p.h"
 #include "keltcommands_impl_p.h"
 
-template class cmdforge::SenderFamily<model_feshparam>;
 template class cmdforge::ByteSenderFamily<model_feshparam>;
 template class cmdforge::KeltCommands<model_feshparam>;
 template class cmdforge::KeltNetworkCommands<model_feshparam>;

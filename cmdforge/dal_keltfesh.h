@@ -9,7 +9,6 @@
 
 #include <QObject>
 
-extern template class CMDFORGE_EXPORT cmdforge::SenderFamily<model_feshparam>;
 extern template class CMDFORGE_EXPORT cmdforge::ByteSenderFamily<model_feshparam>;
 extern template class CMDFORGE_EXPORT cmdforge::KeltCommands<model_feshparam>;
 extern template class CMDFORGE_EXPORT cmdforge::KeltNetworkCommands<model_feshparam>;

@@ -11,7 +11,6 @@ struct cmdforge::SenderTraits<model_zortaproparam>
 #include "bytesenderfamily_impl_p.h"
 #include "keltcommands_impl_p.h"
 
-template class cmdforge::SenderFamily<model_zortaproparam>;
 template class cmdforge::ByteSenderFamily<model_zortaproparam>;
 template class cmdforge::KeltCommands<model_zortaproparam>;
 

@@ -9,7 +9,6 @@
 
 #include <QObject>
 
-extern template class CMDFORGE_EXPORT cmdforge::SenderFamily<model_zortaproparam>;
 extern template class CMDFORGE_EXPORT cmdforge::ByteSenderFamily<model_zortaproparam>;
 extern template class CMDFORGE_EXPORT cmdforge::KeltCommands<model_zortaproparam>;
 

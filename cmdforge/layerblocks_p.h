@@ -5,6 +5,7 @@
 // the shared block writer. Each builder returns the whole block, its 8-bit sum last, or an
 // empty array when the block cannot be built; an empty block is never queued.
 
+#include "toolbin.h"
 #include "wireproto/blockwriter.h"
 
 #include <QByteArray>
@@ -108,6 +109,47 @@ void layerSlot(BlockWriter &w, const L &l)
 {
     layerWindows(w, l);
     w.u8(l.nAlpha).u8(l.nOrder);
+}
+
+// The 4K input block (28 bytes): four bytes, ten LE16 values, then the three middle bytes
+// through the high-byte helper, so they always go as 0.
+template <class E>
+QByteArray inputParm4k(const E &e)
+{
+    return exact(28, [&](BlockWriter &w) {
+        lowBytes(w, e.nParmByte, 4);
+        words(w, e.nParmWord, 10);
+        for (int i = 4; i < 7; ++i)
+            w.u8(Toolbin::getHighByte(e.nParmByte[i]));
+    });
+}
+
+// The 4K EDID block (8 bytes).
+inline QByteArray edidParm4k(int width, int height, int rate, bool flag)
+{
+    return exact(8, [&](BlockWriter &w) { w.u16le(width).u16le(height).u16le(rate).u8(flag ? 1 : 0); });
+}
+
+// The 4K60 input block (16 bytes): ints 0-5 as bytes, 6 and 7 as LE16, 8-12 as bytes.
+template <class E>
+QByteArray input4k60(const E &e)
+{
+    return exact(16, [&](BlockWriter &w) {
+        lowBytes(w, e.nValue, 6);
+        w.u16le(e.nValue[6]).u16le(e.nValue[7]);
+        for (int i = 8; i < 13; ++i)
+            w.u8(e.nValue[i]);
+    });
+}
+
+// The 4K60 crop block (21 bytes): four groups of x and y as LE16 and a flag byte.
+template <class E>
+QByteArray crop4k60(const E &e)
+{
+    return exact(21, [&](BlockWriter &w) {
+        for (int g = 0; g < 4; ++g)
+            w.u16le(e.nValue[3 * g]).u16le(e.nValue[3 * g + 1]).u8(e.nValue[3 * g + 2]);
+    });
 }
 
 // The OSD window block (28 bytes).

@@ -20,7 +20,7 @@ struct LayerSceneTraits;
 // come from the sizes of the record's own arrays, the rest from LayerSceneTraits<P>. An index
 // outside the array it selects queues nothing.
 template <class P>
-class LayerSceneCommands : public SenderFamily<P>
+class CMDFORGE_EXPORT LayerSceneCommands : public SenderFamily<P>
 {
 public:
     // System (0x68)

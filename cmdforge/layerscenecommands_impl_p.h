@@ -10,6 +10,7 @@
 #include "toolbin.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace cmdforge {
 
@@ -27,11 +28,25 @@ int allPorts(const P &p)
     return count(p.stDe) - 1;
 }
 
+// The display-enable index that stands for all ports: the model's port count where its traits
+// give one (`dePortsAll`), else the last entry.
+template <class P, class = void>
+struct HasDePortsAll : std::false_type
+{
+};
+template <class P>
+struct HasDePortsAll<P, std::void_t<decltype(Traits<P>::dePortsAll(std::declval<const P &>()))>> : std::true_type
+{
+};
+
 // DAT2 of the per-port commands: 0xFF for all ports.
 template <class P>
 int portByte(const P &p, int port)
 {
-    return port == allPorts(p) ? 0xFF : port;
+    if constexpr (HasDePortsAll<P>::value)
+        return port == Traits<P>::dePortsAll(p) ? 0xFF : port;
+    else
+        return port == allPorts(p) ? 0xFF : port;
 }
 
 // Elements the blocks read, or null outside their lists. The stores are reached through
@@ -404,7 +419,8 @@ LSC::setOSD(int window, int mode, P p)
 LSC::setOSDData(int index, int mode, P p)
 {
     if (mode == 0 && has(p.stOsdData, index)) {
-        qDebug().noquote() << QString::fromLatin1(Traits<P>::osdDataDebugLabel) + QString::number(osdBitmapBytes(p.stOsdData[index]));
+        if (Traits<P>::osdDataDebugLabel)
+            qDebug().noquote() << QString::fromLatin1(Traits<P>::osdDataDebugLabel) + QString::number(osdBitmapBytes(p.stOsdData[index]));
         blk(p, 0x10, index, osdData(p.stOsdData[index]));
     } else if (mode == 1) {
         blk(p, 0x10, 0xFF, osdData(p.stOsdData[allPorts(p)]));
@@ -417,17 +433,10 @@ LSC::setLcdBorderSetting(P p) { blk(p, 0x16, 0, exact(8 * count(p.nLcdBorderSett
 LSC::setSceneLayerLocked(int s, P p) { if (has(p.nSceneLayerLocked, s)) blkT(240000, 0x17, s, exact(count(p.nSceneLayerLocked[s]) + 1, [&](BlockWriter &w) { lowBytes(w, p.nSceneLayerLocked[s], count(p.nSceneLayerLocked[s])); })); }
 LSC::setInputParm_4k(P p, int input)
 {
-    // The three middle bytes go through the high-byte helper, so they always go as 0.
     if (input >= 0 && input < Traits<P>::inputParm4kInputs && has(p.stInputParm4K, input))
-        blkT(240000, 0x18, input, exact(28, [&](BlockWriter &w) {
-                 const auto &e = p.stInputParm4K[input];
-                 lowBytes(w, e.nParmByte, 4);
-                 words(w, e.nParmWord, 10);
-                 for (int i = 4; i < 7; ++i)
-                     w.u8(Toolbin::getHighByte(e.nParmByte[i]));
-             }));
+        blkT(240000, 0x18, input, inputParm4k(p.stInputParm4K[input]));
 }
-LSC::setEDIDParm_4k(P p, int port, int width, int height, int rate, bool flag) { Q_UNUSED(p); if (port >= 0 && port < Traits<P>::edid4kPorts) blkT(240000, 0x19, port, exact(8, [&](BlockWriter &w) { w.u16le(width).u16le(height).u16le(rate).u8(flag ? 1 : 0); })); }
+LSC::setEDIDParm_4k(P p, int port, int width, int height, int rate, bool flag) { Q_UNUSED(p); if (port >= 0 && port < Traits<P>::edid4kPorts) blkT(240000, 0x19, port, edidParm4k(width, height, rate, flag)); }
 LSC::setSceneLayerGroupNum(int s, P p) { if (has(p.nSceneLayerGroupNum, s)) blk(p, 0x1A, s, exact(count(p.nSceneLayerGroupNum[s]) + 1, [&](BlockWriter &w) { lowBytes(w, p.nSceneLayerGroupNum[s], count(p.nSceneLayerGroupNum[s])); })); }
 LSC::setPreviewHip(P p, QByteArray data) { blk(p, 0x20, 0, upTo(kPreviewHipLimit, [&](BlockWriter &w) { w.bytes(data); })); }
 LSC::setPreviewHCodeResolute(P p, QByteArray data) { blk(p, 0x20, 1, upTo(kPreviewHipLimit, [&](BlockWriter &w) { w.bytes(data); })); }
@@ -446,12 +455,7 @@ LSC::set4k60InputProperty(P p, int input)
     auto *e = entry(p.st4K60InputProperty, input);
     if (!e)
         return;
-    const QByteArray b = exact(16, [&](BlockWriter &w) {
-        lowBytes(w, e->nValue, 6);
-        w.u16le(e->nValue[6]).u16le(e->nValue[7]);
-        for (int i = 8; i < 13; ++i)
-            w.u8(e->nValue[i]);
-    });
+    const QByteArray b = input4k60(*e);
     QString line;
     for (int i = 0; i + 1 < b.size(); ++i)
         line += QString::number(quint8(b.at(i))) + QLatin1Char(' ');
@@ -461,10 +465,7 @@ LSC::set4k60InputProperty(P p, int input)
 LSC::set4k60CropInfo(P p, int index)
 {
     if (auto *e = entry(p.st4K60CropInfo, index))
-        blk(p, 0x2B, index, exact(21, [&](BlockWriter &w) {
-                for (int g = 0; g < 4; ++g)
-                    w.u16le(e->nValue[3 * g]).u16le(e->nValue[3 * g + 1]).u8(e->nValue[3 * g + 2]);
-            }));
+        blk(p, 0x2B, index, crop4k60(*e));
 }
 LSC::setOutputRotation(P p, int s, int port)
 {

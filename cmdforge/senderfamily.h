@@ -33,7 +33,7 @@ struct SenderTraits;
 //
 // Sets with other member names or the byte form forward to CommandSetSender directly.
 template <class P>
-class SenderFamily
+class CMDFORGE_EXPORT SenderFamily
 {
 public:
     void f_SendCmd(int timeout, int cmd, int dat1, int dat2, int dat3, int dat4, uchar *buf, int len);

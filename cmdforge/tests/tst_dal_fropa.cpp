@@ -2,6 +2,7 @@
 #include "commandtable.h"
 #include "dal_fropa.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 
 #include <QtTest>
 
@@ -66,12 +67,10 @@ const char kHdmiEdid[] =
 
 } // namespace
 
-class TstDalFropa : public QObject
+class TstDalFropa : public QueueFixture
 {
     Q_OBJECT
 private slots:
-    void init() { resetQueues(); }
-
     void commands_data()
     {
         addTableColumns<S, P>();

@@ -3,6 +3,7 @@
 #include "dal_gorsk.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "timingpolicy.h"
 #include "toolbin.h"
 
@@ -86,24 +87,24 @@ QString page(int n, F entry)
 
 } // namespace
 
-class TstDalGorsk : public QObject
+class TstDalGorsk : public QueueFixture
 {
     Q_OBJECT
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0);
+        QueueFixture::init();
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0); // the pause checks put it back
         Toolbin::setConnectWembaFlag(true);
         Toolbin::setWembaProcVer("1.03");
         P::gOledLength = 30;
     }
-    void cleanup()
+    void cleanup() override
     {
-        TimingPolicy::reset();
         Toolbin::setConnectWembaFlag(false);
         Toolbin::setWembaProcVer("1.03");
         P::gOledLength = 30;
+        QueueFixture::cleanup();
     }
 
     void commands_data()

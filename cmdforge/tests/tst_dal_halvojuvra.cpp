@@ -2,6 +2,7 @@
 #include "commandtable.h"
 #include "dal_halvojuvra.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
@@ -42,21 +43,15 @@ QStringList blockChecks()
 
 } // namespace
 
-class TstDalHalvoJuvra : public QObject
+class TstDalHalvoJuvra : public QueueFixture
 {
     Q_OBJECT
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        TimingPolicy::reset();
+        QueueFixture::init();
         CmdforgeTiming::store().set(&CmdforgeTiming::leadPause, 0);
         biz_CMDSWork::iSN = 0x12A; // its low byte goes into the stamped commands
-    }
-    void cleanup()
-    {
-        TimingPolicy::reset();
-        biz_CMDSWork::iSN = 1;
     }
 
     void commands_data()

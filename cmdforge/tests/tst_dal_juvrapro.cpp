@@ -1,6 +1,7 @@
 #include "commandtable.h"
 #include "dal_juvrapro.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
@@ -111,17 +112,15 @@ QString countingBytes(int n)
 
 } // namespace
 
-class TstDalJuvraPro : public QObject
+class TstDalJuvraPro : public QueueFixture
 {
     Q_OBJECT
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        TimingPolicy::reset();
-        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0);
+        QueueFixture::init();
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0); // the pause tests put it back
     }
-    void cleanup() { TimingPolicy::reset(); }
 
     // Representative commands of every shape: a record byte in DAT2, DAT3 or DAT4, a 16-bit
     // value, gets that repeat or clear DAT2, the address commands and the EDID block.

@@ -4,6 +4,7 @@
 #include "dal_pirnhobrapro_mobile.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "timingpolicy.h"
 
 #include <QtTest>
@@ -85,16 +86,15 @@ void fillDistinct(P &p)
 
 } // namespace
 
-class TstDalPirnHobraPro : public QObject
+class TstDalPirnHobraPro : public QueueFixture
 {
     Q_OBJECT
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0);
+        QueueFixture::init();
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0); // the pause checks put it back
     }
-    void cleanup() { TimingPolicy::reset(); }
 
     void commands_data()
     {

@@ -3,6 +3,7 @@
 #include "dal_halvojuvra.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "fuzz_halvojuvrareply.h"
 #include "halvojuvrareply.h"
 #include "cmdforge_timing.h"
@@ -34,22 +35,15 @@ QList<model_Protocoldata> takeReplies()
 
 } // namespace
 
-class TstHalvoJuvraReply : public QObject
+class TstHalvoJuvraReply : public QueueFixture
 {
     Q_OBJECT
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        takeReplies();
-        TimingPolicy::reset();
+        QueueFixture::init();
         CmdforgeTiming::store().set(&CmdforgeTiming::leadPause, 0);
-        biz_CMDSWork::bRetFlag = false;
-    }
-    void cleanup()
-    {
-        TimingPolicy::reset();
-        biz_CMDSWork::bRetFlag = true;
+        biz_CMDSWork::bRetFlag = false; // a refusal sets it
     }
 
     // getArrayData: ADDR, SN, CMD, DAT1 to DAT4 and their computed sum.

@@ -5,6 +5,7 @@
 #include "dal_keltzortapro.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "queuefixture.h"
 #include "cmdforge_timing.h"
 #include "timingpolicy.h"
 
@@ -108,17 +109,15 @@ void addNetworkModelRows()
 
 } // namespace
 
-class TstKelt : public QObject
+class TstKelt : public QueueFixture
 {
     Q_OBJECT
 private slots:
-    void init()
+    void init() override
     {
-        resetQueues();
-        TimingPolicy::reset();
-        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0);
+        QueueFixture::init();
+        CmdforgeTiming::store().set(&CmdforgeTiming::sendPause, 0); // the pause tests put it back
     }
-    void cleanup() { TimingPolicy::reset(); }
 
     void feshCommands_data()
     {
