@@ -89,7 +89,7 @@ const KeyInfo *key(const P &p, int type, int pageIndex, int code)
 int used(quint8 length) { return qMin(int(length), int(P::LineSize)); }
 
 // Characters of one line in the version-1.02 layouts.
-int fixedLine() { return qBound(0, P::gOledLength, int(P::LineSize)); }
+int fixedLine() { return qBound(0, P::gOledLength.load(), int(P::LineSize)); }
 
 // Keyboards up to firmware "1.02" (compared as text) take two fixed-width lines a key.
 bool twoLineFirmware() { return QString::compare(Toolbin::getWembaProcVer(), QStringLiteral("1.02"), Qt::CaseSensitive) <= 0; }

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-int Model_GorskParam::gOledLength = 30;
+std::atomic<int> Model_GorskParam::gOledLength{30};
 
 namespace {
 

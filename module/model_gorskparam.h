@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QtGlobal>
 
+#include <atomic>
+
 // One key of the Gorsk keyboard: its LED and its OLED display. The command set
 // copies these bytes by position, so order and widths are fixed (101 bytes).
 struct KeyInfo
@@ -41,8 +43,8 @@ public:
     void printAllData(int pages, int group);
 
     // Bytes of a text line that the fillers clear and that the command set sends
-    // in its fixed-width format; used clamped to LineSize.
-    static int gOledLength;
+    // in its fixed-width format; used clamped to LineSize. Shared by every thread.
+    static std::atomic<int> gOledLength;
 
     int nSearchTimeOut = 3000;
     int nTimeOut = 3000;

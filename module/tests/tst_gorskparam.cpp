@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(int(g->nLockStatus), 0);
         QCOMPARE(g->nKeyBoardType, 0);
         QVERIFY(g->mapKey.isEmpty());
-        QCOMPARE(Model_GorskParam::gOledLength, 30);
+        QCOMPARE(Model_GorskParam::gOledLength.load(), 30);
     }
 
     void keyDefaults_data()
