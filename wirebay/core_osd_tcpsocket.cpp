@@ -199,7 +199,6 @@ void Core_Osd_TcpSocket::onReadyRead()
         const QByteArray bytes = m_tcpSocket->readAll();
         if (bytes.isEmpty())
             break;
-        QMutexLocker l(&m_bufferMutex);
         m_recvBuffer.append(bytes);
     }
 }
@@ -269,22 +268,16 @@ void Core_Osd_TcpSocket::releaseSocket()
 
 QByteArray Core_Osd_TcpSocket::getBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    return m_recvBuffer.left(n);
+    return m_recvBuffer.peek(n);
 }
 
 QByteArray Core_Osd_TcpSocket::takeBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    const int count = qMin(int(n), m_recvBuffer.size());
-    const QByteArray taken = m_recvBuffer.left(count);
-    m_recvBuffer.remove(0, count);
-    return taken;
+    return m_recvBuffer.take(n);
 }
 
 void Core_Osd_TcpSocket::appendBuffData(QByteArray data)
 {
-    QMutexLocker l(&m_bufferMutex);
     m_recvBuffer.append(data);
 }
 

@@ -4,6 +4,7 @@
 #include "wirebay_global.h"
 
 #include "model_osdparam.h"
+#include "recvbuffer.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -67,8 +68,7 @@ private:
     void joinDealThread();
     void peerGone();
 
-    QByteArray m_recvBuffer;
-    QMutex m_bufferMutex;
+    wirebay::RecvBuffer m_recvBuffer;
     std::atomic<bool> m_bDealFlag{true};
     QThread m_thread;
     QTcpSocket *m_tcpSocket = nullptr;

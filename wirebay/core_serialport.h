@@ -3,6 +3,7 @@
 
 #include "icorebase.h"
 #include "linkhelpers.h"
+#include "serialchannel.h"
 
 #include "biz_cmdswork.h"
 #include "model_protocoldata.h"

@@ -4,6 +4,7 @@
 #include "hidbackend.h"
 #include "icorebase.h"
 #include "linkhelpers.h"
+#include "recvbuffer.h"
 
 #include "biz_cmdswork.h"
 #include "model_protocoldata.h"
