@@ -25,15 +25,13 @@ UiprocUpdateH264_Desktop::UiprocUpdateH264_Desktop(QObject *parent)
 
 UiprocUpdateH264_Desktop::~UiprocUpdateH264_Desktop()
 {
-    m_stopping = true;
-    waitForIdle();
+    m_worker.stop(); // cuts a poll or the finishing wait short
     delete m_config;
 }
 
 void UiprocUpdateH264_Desktop::waitForIdle()
 {
-    if (m_worker.joinable())
-        m_worker.join();
+    m_worker.join();
 }
 
 bool UiprocUpdateH264_Desktop::start(std::function<int()> work)
@@ -44,7 +42,7 @@ bool UiprocUpdateH264_Desktop::start(std::function<int()> work)
     }
     waitForIdle();
     m_busy = true;
-    m_worker = std::thread([this, work]() {
+    m_worker.start([this, work]() {
         int msg;
         {
             std::lock_guard<std::mutex> lock(g_filewingLock);
@@ -82,15 +80,7 @@ void UiprocUpdateH264_Desktop::postProgress(double per)
 
 bool UiprocUpdateH264_Desktop::pause(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!m_stopping) {
-        const qint64 left = ms - t.elapsed();
-        if (left <= 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(qMin<qint64>(left, 10)));
-    }
-    return false;
+    return m_worker.pause(ms);
 }
 
 int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArray local, QByteArray remote,

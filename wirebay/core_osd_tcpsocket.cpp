@@ -91,8 +91,8 @@ int Core_Osd_TcpSocket::serverPort() const
 void Core_Osd_TcpSocket::joinDealThread()
 {
     m_bDealFlag = false;
-    if (m_dealThread.joinable() && m_dealThread.get_id() != std::this_thread::get_id())
-        m_dealThread.join();
+    // Cuts the worker's tick short; a call from the worker itself leaves its own thread.
+    m_deal.stop();
 }
 
 void Core_Osd_TcpSocket::onStarted()
@@ -112,8 +112,9 @@ void Core_Osd_TcpSocket::onStarted()
     sigConnect();
 
     joinDealThread();
+    m_deal.rearm();
     m_bDealFlag = true;
-    m_dealThread = std::thread([this] { td_dealDataFunc(); });
+    m_deal.start([this] { td_dealDataFunc(); });
 
     QString ip;
     int port = 0;
@@ -299,7 +300,7 @@ bool Core_Osd_TcpSocket::isFindStdCmdPreFlag(QByteArray data)
 void Core_Osd_TcpSocket::td_dealDataFunc()
 {
     while (m_bDealFlag) {
-        pause(replyTickMs());
+        m_deal.pause(replyTickMs());
         const QByteArray data = getBuffData(1024);
         if (data.size() < 3)
             continue;

@@ -5,6 +5,7 @@
 
 #include "model_osdparam.h"
 #include "recvbuffer.h"
+#include "stoppableworker.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -14,7 +15,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <thread>
 
 class QTcpSocket;
 
@@ -77,7 +77,7 @@ private:
     std::atomic<bool> m_bConnected{false};
 
     mutable QMutex m_addressLock; // guards m_serverIP and m_serverPort
-    std::thread m_dealThread;
+    StoppableWorker m_deal{StoppableWorker::Join::Plain}; // the reply worker
     bool m_linked = false; // sigConnect made the connections
 };
 

@@ -39,7 +39,7 @@ core_UDP::~core_UDP()
 {
     disconnect(this, &core_UDP::signalReInitUdp, this, &core_UDP::reInitUdp);
     dropSocket(true);
-    m_tasks.joinAll();
+    m_tasks.join();
 }
 
 void core_UDP::dropSocket(bool drain)

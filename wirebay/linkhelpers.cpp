@@ -9,7 +9,7 @@
 
 namespace wirebay {
 
-void clearQueueLater(TaskGroup &tasks, biz_CMDSWork *work)
+void clearQueueLater(StoppableWorker &tasks, biz_CMDSWork *work)
 {
     tasks.start([work] { work->clearQueue(); });
 }

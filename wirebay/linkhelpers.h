@@ -4,7 +4,7 @@
 // Helpers shared by the transports; not exported.
 
 #include "model_protocoldata.h"
-#include "taskgroup.h"
+#include "stoppableworker.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +14,7 @@ class biz_CMDSWork;
 namespace wirebay {
 
 // Runs clearQueue of `work` (the shared queue) on a short-lived thread of `tasks`.
-void clearQueueLater(TaskGroup &tasks, biz_CMDSWork *work);
+void clearQueueLater(StoppableWorker &tasks, biz_CMDSWork *work);
 
 // Bytes as text the way QString takes a QByteArray: UTF-8, up to the first zero byte.
 QString textOf(const QByteArray &bytes);

@@ -24,8 +24,7 @@ void SerialChannel::stopWorker()
         QMutexLocker l(&m_dealMutex);
         m_bDealFlag = false;
     }
-    if (m_dealThread.joinable())
-        m_dealThread.join();
+    m_worker.stop();
 }
 
 void SerialChannel::setDealFlag(bool flag)
@@ -53,7 +52,8 @@ bool SerialChannel::open(const QString &name, QSerialPort::BaudRate baudRate, QS
     setDealFlag(true);
     // Cleared before the thread starts, so a stop right after sees a running worker.
     m_bDealStopped = false;
-    m_dealThread = std::thread(std::move(worker));
+    m_worker.rearm();
+    m_worker.start(std::move(worker));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "model_protocoldata.h"
 #include "recvbuffer.h"
+#include "stoppableworker.h"
 
 #include <QMutex>
 #include <QSerialPort>
@@ -12,7 +13,6 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
 
 namespace wirebay {
 
@@ -45,6 +45,8 @@ public:
     bool dealing() const { return m_bDealFlag; }
     void setDealStopped(bool stopped) { m_bDealStopped = stopped; }
     const std::atomic<bool> *dealFlag() const { return &m_bDealFlag; }
+    // The worker's sleep between two scans; a stop cuts it short.
+    void pause(int ms) { m_worker.pause(ms); }
 
     // Writes the frame in one call: "Send successful" and its log line when all of it went,
     // "Send failed" for -1, nothing else. Nothing while the port is closed.
@@ -67,7 +69,7 @@ private:
     std::atomic<bool> m_bDealFlag{false};
     std::atomic<bool> m_bDealStopped{false};
     QString m_portName;
-    std::thread m_dealThread;
+    StoppableWorker m_worker{StoppableWorker::Join::Plain};
 };
 
 } // namespace wirebay
