@@ -1,5 +1,7 @@
 #include "uiprocupdateh264_desktop.h"
 
+#include "flashdesk_log_p.h"
+
 #include "uiprocconfig_updatetool_desktop.h"
 
 #include "filewing.h"
@@ -37,7 +39,7 @@ void UiprocUpdateH264_Desktop::waitForIdle()
 bool UiprocUpdateH264_Desktop::start(std::function<int()> work)
 {
     if (m_busy) {
-        qDebug() << "H264: an upload or reboot is still running";
+        qCDebug(lcFlashdesk) << "H264: an upload or reboot is still running";
         return false;
     }
     waitForIdle();
@@ -94,7 +96,7 @@ int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArr
         return 0;
     }
     if (!m_config->writeH264Params(QJsonObject{{"localIp", ipText}}))
-        qDebug() << "H264: the board address could not be saved";
+        qCDebug(lcFlashdesk) << "H264: the board address could not be saved";
 
     // Every path that connected ends the client; -1 means no result (object going away).
     auto finish = [this](int msg) {
@@ -107,7 +109,7 @@ int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArr
         return finish(1);
     }
     if (!m_config->writeH264Params(QJsonObject{{"filePath", localText}}))
-        qDebug() << "H264: the package path could not be saved";
+        qCDebug(lcFlashdesk) << "H264: the package path could not be saved";
 
     const int pollMs = DeskTiming::store().get(&DeskTiming::h264Poll);
     const int stallMs = DeskTiming::store().get(&DeskTiming::h264Stall);
@@ -136,7 +138,7 @@ int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArr
             lastStatus = status;
             sinceChange.restart();
         } else if (sinceChange.elapsed() >= stallMs) {
-            qDebug() << "H264: the upload stalled at" << done << "of" << total;
+            qCDebug(lcFlashdesk) << "H264: the upload stalled at" << done << "of" << total;
             return finish(1);
         }
         if (!pause(pollMs)) {

@@ -1,5 +1,7 @@
 #include "core_osd_tcpsocket.h"
 
+#include "wirebay_log_p.h"
+
 #include "biz_osd_cmdswork.h"
 #include "core_osd_factorylock_p.h"
 #include "corefactory.h"
@@ -103,7 +105,7 @@ void Core_Osd_TcpSocket::onStarted()
     m_tcpSocket = new QTcpSocket();
     const quint16 localPort = seededLocalPort();
     if (!m_tcpSocket->bind(localPort)) {
-        qWarning() << "OSD client: local port" << localPort << "not available (" << m_tcpSocket->errorString()
+        qCWarning(lcWirebay) << "OSD client: local port" << localPort << "not available (" << m_tcpSocket->errorString()
                    << "), using an ephemeral port";
         delete m_tcpSocket;
         m_tcpSocket = new QTcpSocket();
