@@ -3,6 +3,7 @@
 #include "biz_cmdswork.h"
 #include "toolbin.h"
 #include "wireproto/frame.h"
+#include "wireproto/record.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -20,24 +21,9 @@ QString textOf(const QByteArray &bytes)
     return QString::fromUtf8(bytes.constData(), n);
 }
 
-namespace {
-wireproto::FrameBytes frameOf(const model_Protocoldata &rec)
-{
-    wireproto::FrameBytes f;
-    f.addr = rec.ADDR;
-    f.sn = rec.SN;
-    f.cmd = rec.CMD;
-    f.dat1 = rec.DAT1;
-    f.dat2 = rec.DAT2;
-    f.dat3 = rec.DAT3;
-    f.dat4 = rec.DAT4;
-    return f;
-}
-} // namespace
-
 QByteArray asciiProduce(model_Protocoldata &rec)
 {
-    wireproto::FrameBytes f = frameOf(rec);
+    wireproto::FrameBytes f = wireproto::frameOf(rec);
     const QByteArray text = wireproto::encodeRequest(f);
     rec.CHKSUM = f.sum;
     return text + rec.arryDatablock;
@@ -48,16 +34,7 @@ bool asciiParse(const QByteArray &frame, model_Protocoldata &out)
     wireproto::FrameBytes f;
     if (!wireproto::parseFrame(frame, f))
         return false;
-    model_Protocoldata r;
-    r.ADDR = f.addr;
-    r.SN = f.sn;
-    r.CMD = f.cmd;
-    r.DAT1 = f.dat1;
-    r.DAT2 = f.dat2;
-    r.DAT3 = f.dat3;
-    r.DAT4 = f.dat4;
-    r.CHKSUM = f.sum;
-    out = r;
+    out = wireproto::recordOf(f);
     return true;
 }
 
