@@ -79,8 +79,7 @@ int cfilesdk_getprogress(int id, int *done, int *total)
     if (!done || !total)
         return -1;
     auto c = current_client();
-    auto s = session_of(c, id);
-    return s ? s->get_progress(done, total) : -1;
+    return c ? c->progress(id, done, total) : -1;
 }
 
 int cfilesdk_find(int id, const char *name)

@@ -64,9 +64,11 @@ std::uint64_t client::widen(int id)
 int client::connect(const char *host, const char *port)
 {
     std::uint64_t id = 0;
-    if (!network->connect(host, port, id, 1))
+    // The session is in the table before the first read can end, so its close or first
+    // message always finds it.
+    auto open_session = [this](std::uint64_t opened) { table.insert(opened, std::make_shared<session>(opened, network)); };
+    if (!network->connect(host, port, id, 1, open_session))
         return -1;
-    table.insert(id, std::make_shared<session>(id, network));
     return static_cast<int>(static_cast<std::uint32_t>(id));
 }
 
@@ -75,6 +77,19 @@ std::shared_ptr<session> client::find(int id)
     std::shared_ptr<session> s;
     table.find(widen(id), s);
     return s;
+}
+
+int client::progress(int id, int *done, int *total)
+{
+    if (auto s = find(id))
+        return s->get_progress(done, total);
+    std::lock_guard<std::mutex> lock(confirmed_mutex);
+    auto it = confirmed.find(widen(id));
+    if (it == confirmed.end())
+        return -1;
+    *done = it->second.first;
+    *total = it->second.second;
+    return 1;
 }
 
 void client::remove(int id)
@@ -103,6 +118,11 @@ void client::on_close(std::uint64_t id)
 {
     std::shared_ptr<session> s;
     if (table.find(id, s) == 0) {
+        int done = 0, total = 0;
+        if (s->transfer_confirmed(&done, &total)) {
+            std::lock_guard<std::mutex> lock(confirmed_mutex);
+            confirmed[id] = {done, total};
+        }
         table.erase(id);
         s->on_connection_closed();
     }

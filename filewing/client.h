@@ -36,6 +36,9 @@ public:
     // The new connection id's low 32 bits, or -1.
     int connect(const char *host, const char *port);
     std::shared_ptr<session> find(int id);
+    // The progress of a connection; once the board has closed it, that of a transfer it
+    // confirmed before closing (status 1), else -1.
+    int progress(int id, int *done, int *total);
     void remove(int id);
     // Closes every connection and ends the io thread; the sessions go.
     void shutdown();
@@ -48,6 +51,8 @@ private:
 
     asio_service::network_impl *network;
     session_table table;
+    std::mutex confirmed_mutex;
+    std::map<std::uint64_t, std::pair<int, int>> confirmed; // closed after a confirmed transfer: done, total
 };
 
 } // namespace filewing

@@ -182,10 +182,18 @@ bool network_impl::listen(const std::string &name, const std::string &host, cons
 bool network_impl::connect(const std::string &host, const std::string &port, std::uint64_t &id,
                            int session_type)
 {
+    return connect(host, port, id, session_type, nullptr);
+}
+
+bool network_impl::connect(const std::string &host, const std::string &port, std::uint64_t &id,
+                           int session_type, const std::function<void(std::uint64_t)> &opened)
+{
     std::uint64_t connected = 0;
     if (!tcp_.connect(host, port, session_type, connected))
         return false;
     id = connected;
+    if (opened)
+        opened(connected);
     tcp_.start_reading(connected);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -35,6 +36,9 @@ public:
                 int session_type, bool reuse) override;
     bool connect(const std::string &host, const std::string &port, std::uint64_t &id,
                  int session_type) override;
+    // As above; `opened` runs with the new id before its first read is started.
+    bool connect(const std::string &host, const std::string &port, std::uint64_t &id, int session_type,
+                 const std::function<void(std::uint64_t)> &opened);
     void async_connect(const std::string &host, const std::string &port, int session_type,
                        void *context) override;
     bool get_tcp_peer(std::uint64_t id, std::string &address, std::uint16_t &port) override;

@@ -114,6 +114,7 @@ void session::reset_transfer()
     done = 0;
     total = 0;
     status = 0;
+    confirmed_ = false;
 }
 
 int session::upload(const char *local, const char *remote)
@@ -306,6 +307,7 @@ void session::on_receive(std::uint64_t, const axis::shared_buffer &buffer)
             return;
         drop_transfer();
         status = h.value == 1 ? 1 : -3;
+        confirmed_ = status == 1;
         console("\nupload finish(%d/%d).\r", done, total);
         return;
 
@@ -368,6 +370,7 @@ void session::on_receive(std::uint64_t, const axis::shared_buffer &buffer)
         } else {
             state_ = transfer::none;
             status = 1;
+            confirmed_ = true;
         }
         console("\ndownload finish(%d/%d)\n", done, total);
         return;
@@ -383,6 +386,16 @@ void session::on_receive(std::uint64_t, const axis::shared_buffer &buffer)
     default:
         return; // unknown command
     }
+}
+
+bool session::transfer_confirmed(int *done_out, int *total_out)
+{
+    std::lock_guard<std::recursive_mutex> lock(progress_lock);
+    if (!confirmed_)
+        return false;
+    *done_out = done;
+    *total_out = total;
+    return true;
 }
 
 void session::on_connection_closed()

@@ -65,6 +65,8 @@ public:
     void on_receive(std::uint64_t id, const axis::shared_buffer &buffer);
     // The connection has closed: a waiting single command gives up at once.
     void on_connection_closed();
+    // True when the last transfer ended with the board's confirmation; writes its done and total.
+    bool transfer_confirmed(int *done, int *total);
 
 private:
     enum class transfer { none, upload_requested, upload_data, upload_end_sent, download_requested, download_receiving };
@@ -90,6 +92,7 @@ private:
     std::uint32_t expected_checksum = 0;
 
     transfer state_ = transfer::none;   // under progress_lock
+    bool confirmed_ = false;            // under progress_lock
     std::uint32_t pending_command_ = 0; // under reply_mutex
     bool reply_ready_ = false;
     std::int32_t reply_result_ = -1;

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <limits>
 
 namespace {
 
@@ -538,8 +539,26 @@ void UiprocTaskDeal_UpdateTool_Desktop::endReport(TASK_RET_CODE state)
         emit sendUpdateFail(tr("Update ") + f_getTaskRetState(state));
         break;
     }
+    waitForQueuedUpdateCommands();
     emit sig_closeCONNECT();
     m_updating = false;
+}
+
+void UiprocTaskDeal_UpdateTool_Desktop::waitForQueuedUpdateCommands()
+{
+    const biz_CMDSWork *work = UiprocMain_UpdateTool_Desktop::biz_cmdswork;
+    auto queued = [] {
+        QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+        for (const model_Protocoldata &c : qAsConst(biz_CMDSWork::queueHexCmd))
+            if (c.CMD == 0x9A)
+                return true;
+        return false;
+    };
+    // The send worker lets every record go within its own time-outs.
+    while (work && work->m_bSendRun && queued()) {
+        if (!pause(cmdPollMs()))
+            return;
+    }
 }
 
 void UiprocTaskDeal_UpdateTool_Desktop::slot_closeCONNECT()
@@ -563,9 +582,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::sendWatched(FLAG_ENUM kind, int ms)
         std::lock_guard<std::mutex> l(m_dataCodeMutex);
         if (m_dataTaskCode == Termination || closing())
             return false;
-        m_sendFlags |= 1 << kind;
-        m_waitFlags |= 1 << kind;
-        m_dataTaskCode = Wait;
+        markSentLocked(kind);
         seq = m_flagSeq[kind];
         blockNum = m_blockNum;
         block = m_curBlockData;
@@ -575,6 +592,17 @@ bool UiprocTaskDeal_UpdateTool_Desktop::sendWatched(FLAG_ENUM kind, int ms)
     startThread([this, kind, seq, ms] { cmdTimeOut(kind, seq, ms); });
     queueCommand(kind, ms, blockNum, block, chipType, chipAddr);
     return true;
+}
+
+void UiprocTaskDeal_UpdateTool_Desktop::markSentLocked(FLAG_ENUM kind)
+{
+    m_sendFlags |= 1 << kind;
+    m_waitFlags |= 1 << kind;
+    m_dataTaskCode = Wait;
+    if (kind == FLAG_WRITE_DATA) {
+        m_writeSentAfter = -1; // queued, not yet on the link
+        m_writeEarlyReply = -1;
+    }
 }
 
 void UiprocTaskDeal_UpdateTool_Desktop::queueCommand(FLAG_ENUM kind, int ms, int blockNum, const QByteArray &block,
@@ -826,9 +854,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int 
             // Broken off, or another event settled this kind meanwhile: send nothing.
             if (m_flagSeq[kind] != firedSeq || m_dataTaskCode == Termination || closing())
                 return;
-            m_sendFlags |= bit;
-            m_waitFlags |= bit;
-            m_dataTaskCode = Wait;
+            markSentLocked(kind);
             newSeq = m_flagSeq[kind];
             blockNum = m_blockNum;
             block = m_curBlockData;
@@ -855,20 +881,37 @@ void UiprocTaskDeal_UpdateTool_Desktop::slot_reStartOpenCommunite()
 // ---------------------------------------------------------------------------------------------
 // Replies
 
-bool UiprocTaskDeal_UpdateTool_Desktop::settleByReply(FLAG_ENUM kind, TASK_RET_CODE code)
+bool UiprocTaskDeal_UpdateTool_Desktop::settleByReply(FLAG_ENUM kind, TASK_RET_CODE code, qint64 replyNo)
 {
     {
         std::lock_guard<std::mutex> l(m_dataCodeMutex);
         const int bit = 1 << kind;
         if (!(m_sendFlags & bit))
             return false;
-        ++m_flagSeq[kind];
-        m_sendFlags &= ~bit;
-        m_waitFlags &= ~bit;
-        m_dataTaskCode = code;
+        if (kind == FLAG_WRITE_DATA) {
+            // One acknowledgement per block sent: a duplicate or a late answer that came in
+            // before the pending block went out is not its acknowledgement. A reply that comes
+            // before the queue has reported the block sent is kept until it has.
+            if (m_writeSentAfter < 0) {
+                m_writeEarlyReply = replyNo;
+                return false;
+            }
+            if (replyNo <= m_writeSentAfter)
+                return false;
+        }
+        settleLocked(kind, code);
     }
     wakeWatchdogs();
     return true;
+}
+
+void UiprocTaskDeal_UpdateTool_Desktop::settleLocked(FLAG_ENUM kind, TASK_RET_CODE code)
+{
+    const int bit = 1 << kind;
+    ++m_flagSeq[kind];
+    m_sendFlags &= ~bit;
+    m_waitFlags &= ~bit;
+    m_dataTaskCode = code;
 }
 
 quint16 UiprocTaskDeal_UpdateTool_Desktop::getBlockSizeByIndex(uchar index)
@@ -946,9 +989,14 @@ void UiprocTaskDeal_UpdateTool_Desktop::taskCmdProcess(void *pvData)
     if (kindOfCode(kWriteCode, dat1) >= 0) {
         if (allFF)
             return;
-        if (settleByReply(FLAG_WRITE_DATA, Success)) {
+        // Through the queue a reply carries its number; one handed in directly is the newest.
+        const auto *queue = qobject_cast<biz_CMDSWork *>(sender());
+        const qint64 replyNo = queue ? queue->deliveredReplyNo() : std::numeric_limits<qint64>::max();
+        if (settleByReply(FLAG_WRITE_DATA, Success, replyNo)) {
             produceLogs(LOG_RECV_WRITE_DATA, MCU, lastRecvCmd());
             clearReTryCount();
+        } else {
+            qDebug() << "Write reply not taken as an acknowledgement:" << lastRecvCmd();
         }
         return;
     }
@@ -1083,13 +1131,37 @@ void UiprocTaskDeal_UpdateTool_Desktop::taskGetSendCmd(void *pvData)
     if (cmd.CMD == 0x9A) {
         if (cmd.DAT1 == 0x20)
             produceLogs(LOG_SEND_GOTO_BOOTLOADER, chipOf(kind), lastSendCmd());
-        else if (kindOfCode(kWriteCode, cmd.DAT1) >= 0)
+        else if (kindOfCode(kWriteCode, cmd.DAT1) >= 0) {
+            const bool answered = noteWriteSent(cmd);
             produceLogs(LOG_SEND_WRITE_DATA, chipOf(kind), lastSendCmd());
-        else if (kindOfCode(kBlockSizeCode, cmd.DAT1) >= 0)
+            if (answered) {
+                wakeWatchdogs();
+                produceLogs(LOG_RECV_WRITE_DATA, MCU, lastRecvCmd());
+                clearReTryCount();
+            }
+        } else if (kindOfCode(kBlockSizeCode, cmd.DAT1) >= 0)
             produceLogs(LOG_SEND_READ_BLOCKSIZE, chipOf(kind), lastSendCmd());
     } else if (cmd.CMD == 0x6A && cmd.DAT1 == 0x19) {
         emit sendHardwareVersion(cmd.DAT2);
     }
+}
+
+bool UiprocTaskDeal_UpdateTool_Desktop::noteWriteSent(const model_Protocoldata &cmd)
+{
+    const auto *queue = qobject_cast<biz_CMDSWork *>(sender());
+    const qint64 sentAfter = queue ? queue->sentAfterReplyNo() : 0;
+    const int packet = cmd.DAT3 | cmd.DAT4 << 8;
+    std::lock_guard<std::mutex> l(m_dataCodeMutex);
+    if (!(m_sendFlags & (1 << FLAG_WRITE_DATA)) || m_writeSentAfter >= 0)
+        return false;
+    const int chipType = m_curChipType <= 6 ? m_curChipType : 0;
+    if (cmd.DAT1 != kWriteCode[chipType] || cmd.DAT2 != m_curChipAddr || packet != (m_blockNum & 0xFFFF))
+        return false;
+    m_writeSentAfter = sentAfter;
+    if (m_writeEarlyReply <= sentAfter)
+        return false;
+    settleLocked(FLAG_WRITE_DATA, Success);
+    return true;
 }
 
 void UiprocTaskDeal_UpdateTool_Desktop::produceLogs(LOG_ENUM log, CHIP_ENUM chipType, const QString &command)

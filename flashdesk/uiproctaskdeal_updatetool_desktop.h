@@ -151,9 +151,18 @@ private:
     bool sendWatched(FLAG_ENUM kind, int ms);
     void queueCommand(FLAG_ENUM kind, int ms, int blockNum, const QByteArray &block, quint8 chipType,
                       quint8 chipAddr);
+    // Sets the bits of `kind` and the command state Wait; under m_dataCodeMutex.
+    void markSentLocked(FLAG_ENUM kind);
     // Settles a pending `kind` for its reply: advances its sequence, clears its bits and sets
-    // the command state. False when the kind was not pending.
-    bool settleByReply(FLAG_ENUM kind, TASK_RET_CODE code);
+    // the command state. False when the kind was not pending. A write reply (number `replyNo`
+    // in the queue's order) settles only a block that went to the link before it came in.
+    bool settleByReply(FLAG_ENUM kind, TASK_RET_CODE code, qint64 replyNo = 0);
+    void settleLocked(FLAG_ENUM kind, TASK_RET_CODE code);
+    // The queue reports a block write sent: the pending block, if it is this one, is on the
+    // link. True when a reply that came in meanwhile has settled it.
+    bool noteWriteSent(const model_Protocoldata &cmd);
+    // Waits until no update command is left in the send queue.
+    void waitForQueuedUpdateCommands();
     TASK_RET_CODE dataTaskCode() const;
     TASK_RET_CODE fileTaskCode() const;
     bool stopUpgrade() const;
@@ -189,6 +198,11 @@ private:
     int m_sendFlags = 0;
     int m_waitFlags = 0;
     int m_flagSeq[3] = {0, 0, 0};
+    // The pending block write went to the link after the queue's reply number m_writeSentAfter;
+    // -1 while it has not gone out yet.
+    qint64 m_writeSentAfter = -1;
+    // Number of the last write reply that came in before the pending block was reported sent.
+    qint64 m_writeEarlyReply = -1;
     mutable std::mutex m_dataCodeMutex;
 
     TASK_RET_CODE m_fileTaskCode = Wait;

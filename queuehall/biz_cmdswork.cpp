@@ -17,6 +17,7 @@ QQueue<model_Protocoldata> biz_CMDSWork::receivequeueHexCmd;
 QMutex biz_CMDSWork::HexCmdlock;
 QMutex biz_CMDSWork::receiveHexCmdlock;
 std::atomic<bool> biz_CMDSWork::bRetFlag{true};
+std::atomic<qint64> biz_CMDSWork::repliesReceived{0};
 std::atomic<int> biz_CMDSWork::iSN{1};
 std::atomic<int> biz_CMDSWork::iTimeoutCount{0};
 std::atomic<int> biz_CMDSWork::iWatchdogSleepCnt{0};
@@ -63,6 +64,7 @@ void biz_CMDSWork::pushReply(const model_Protocoldata &reply, bool releaseNext)
 {
     QMutexLocker replyLock(&receiveHexCmdlock);
     receivequeueHexCmd.enqueue(reply);
+    ++repliesReceived;
     if (releaseNext) {
         QMutexLocker sendLock(&HexCmdlock);
         bRetFlag = true;
@@ -111,6 +113,7 @@ void biz_CMDSWork::juvra_GetQueueWork()
                         if (nSysPlan == 0)
                             bRetFlag = false;
                         m_sendCmd.SN = quint8(iSN & 0xFF);
+                        m_sentAfterReplyNo = repliesReceived.load();
                         iSN = nextSN(iSN);
                         lastSN = iSN;
                         iTimeoutCount = 0;
@@ -174,6 +177,8 @@ void biz_CMDSWork::juvra_receiveGetQueueWork()
             QMutexLocker l(&receiveHexCmdlock);
             if (!receivequeueHexCmd.isEmpty()) {
                 m_receiveCmd = receivequeueHexCmd.dequeue();
+                // The queue holds the newest replies: the one taken is numbered just below them.
+                m_deliveredReplyNo = repliesReceived - receivequeueHexCmd.size();
                 got = true;
             }
         }

@@ -72,11 +72,19 @@ public:
     // The sequence value that follows `sn`; wraps to 0 instead of overflowing.
     static int nextSN(int sn);
 
+    // Replies are numbered in the order the transports hand them over. While a reply is being
+    // delivered, deliveredReplyNo() is its number; while a sent command is being reported,
+    // sentAfterReplyNo() is the number of the last reply that had come in before it went out:
+    // only a reply numbered above it can answer that command.
+    qint64 deliveredReplyNo() const { return m_deliveredReplyNo; }
+    qint64 sentAfterReplyNo() const { return m_sentAfterReplyNo; }
+
     static QQueue<model_Protocoldata> queueHexCmd;
     static QQueue<model_Protocoldata> receivequeueHexCmd;
     static QMutex HexCmdlock;
     static QMutex receiveHexCmdlock;
     static std::atomic<bool> bRetFlag;
+    static std::atomic<qint64> repliesReceived; // replies handed over so far
     static std::atomic<int> iSN;
     static std::atomic<int> iTimeoutCount;
     static std::atomic<int> iWatchdogSleepCnt;
@@ -110,6 +118,8 @@ private:
     void pauseFor(int ms);
 
     int s_iWaitTicks = 0;
+    std::atomic<qint64> m_deliveredReplyNo{0};
+    std::atomic<qint64> m_sentAfterReplyNo{0};
     // The send and reply workers and the time-out watches.
     StoppableWorker m_workers;
 };

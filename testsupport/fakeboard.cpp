@@ -40,6 +40,7 @@ struct FakeBoard::Impl
         std::string body;
         std::deque<std::string> writes;
         int dataBlocks = 0;
+        bool closeWhenWritten = false;
         std::string download;
         std::size_t downloadOffset = 0;
     };
@@ -66,9 +67,16 @@ struct FakeBoard::Impl
         acceptor.async_accept(c->socket, [this, c](const error_code &ec) {
             if (ec)
                 return;
+            bool closeNow = false;
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 ++acceptedCount;
+                closeNow = script.closeOnAccept;
+            }
+            if (closeNow) {
+                closeConnection(c);
+                accept();
+                return;
             }
             connections.push_back(c);
             readLength(c);
@@ -134,6 +142,8 @@ struct FakeBoard::Impl
                                      c->writes.pop_front();
                                      if (!c->writes.empty())
                                          writeNext(c);
+                                     else if (c->closeWhenWritten)
+                                         closeConnection(c);
                                  });
     }
 
@@ -190,6 +200,11 @@ struct FakeBoard::Impl
             break;
         case 5:
             reply(5, 1);
+            if (s.closeAfterEnd) {
+                c->closeWhenWritten = true;
+                if (c->writes.empty())
+                    closeConnection(c);
+            }
             break;
         case 2: {
             auto it = s.files.find(m.payload);

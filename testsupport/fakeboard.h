@@ -33,6 +33,8 @@ public:
         std::map<std::uint32_t, std::uint32_t> replyValue; // value of the reply to a command
         std::set<std::uint32_t> silent;                    // commands left unanswered
         int closeOnDataBlock = -1;                         // closes the connection on this upload block (1-based)
+        bool closeOnAccept = false;                        // closes every connection as soon as it is accepted
+        bool closeAfterEnd = false;                        // closes once its answer to the upload end is written
         std::map<std::string, std::string> files;          // the board's files, by path
         std::uint32_t checksumDelta = 0;                   // added to the announced download checksum
         std::uint32_t downloadBlock = 1000;

@@ -8,9 +8,9 @@ pkgs=(
   qml-module-qtqml qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls
   qml-module-qtquick-controls2 qml-module-qtquick-dialogs qml-module-qtquick-layouts
   qml-module-qttest qml-module-qtqml-models2
-  libhidapi-dev
+  libhidapi-dev libssl-dev openssl
   libboost1.74-dev libboost-thread-dev libboost-system-dev libboost-date-time-dev
-  socat xvfb xauth fonts-wqy-zenhei
+  socat xvfb xauth fonts-wqy-zenhei iproute2
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -282,7 +282,8 @@ bool Core_USB::checkCMD(QByteArray data)
     reply.SourceName = QStringLiteral("USB");
     reply.SourceKind = 2;
     reply.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
-    m_tasks.start([reply] { wirebay::handOff(reply); });
+    // The same hand-off as every other reply, so that its exception for A0 replies applies.
+    m_tasks.start([this, reply] { addToReceivedQueue(reply); });
     return true;
 }
 

@@ -391,6 +391,47 @@ private slots:
         QCOMPARE(cfilesdk_reboot(id), -1);
     }
 
+    // The outcome of a confirmed upload outlives the board's close; any other is gone with it.
+    void closeRightAfterTheEnd_data()
+    {
+        QTest::addColumn<quint32>("endReply");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("confirmed") << 1u << 1;
+        QTest::newRow("refused") << 0u << -1;
+    }
+    void closeRightAfterTheEnd()
+    {
+        QFETCH(quint32, endReply);
+        QFETCH(int, expected);
+        FakeBoard::Script script;
+        script.replyValue[5] = endReply;
+        script.closeAfterEnd = true;
+        FakeBoard board(script);
+        const int id = connectTo(board);
+        QCOMPARE(cfilesdk_upload(id, writeFile("closing", pattern(70000)).c_str(), "/r"), 0);
+        // The session is gone once commands on it fail at once.
+        QVERIFY(waitFor([&] { return cfilesdk_reboot(id) == -1; }));
+        int done = 3, total = 4;
+        QCOMPARE(cfilesdk_getprogress(id, &done, &total), expected);
+        QCOMPARE(done, expected == 1 ? 70000 : 3);
+        QCOMPARE(total, expected == 1 ? 70000 : 4);
+        QCOMPARE(cfilesdk_upload(id, writeFile("again", pattern(10)).c_str(), "/r"), -1);
+    }
+
+    // A connection the board closes at once never leaves a session behind.
+    void boardClosingAtOnceLeavesNoSession()
+    {
+        FakeBoard::Script script;
+        script.closeOnAccept = true;
+        FakeBoard board(script);
+        for (int round = 0; round < 300; ++round) {
+            const int id = connectTo(board);
+            QVERIFY(id > 0);
+            if (!waitFor([&] { return status(id) == -1; }, 2000))
+                QFAIL(qPrintable(QStringLiteral("session left behind in round %1").arg(round)));
+        }
+    }
+
     void download_data()
     {
         QTest::addColumn<QString>("remote");

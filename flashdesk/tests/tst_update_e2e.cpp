@@ -237,6 +237,8 @@ private slots:
     void wholeUpdate();
     void singleSection_data();
     void singleSection();
+    void duplicatedReplies_data();
+    void duplicatedReplies();
     void unansweredWriteFails_data();
     void unansweredWriteFails();
     void deviceDropsOffAndComesBack_data();
@@ -260,6 +262,8 @@ private:
     void loadFile(const UpdateFileBuilder &file);
     // Waits until the last FPGA block write the device saw is block `packet`.
     bool writeReached(int packet, int timeoutMs = 10000);
+    // Every block reached the device whole, right behind a write request for its packet.
+    bool deviceHolds(const QList<QByteArray> &blocks) const;
     std::unique_ptr<DeviceEmulator> m_emu;
     FirmwareDevice *m_dev = nullptr;
     std::unique_ptr<testsupport::TempWorkDir> m_dir;
@@ -483,6 +487,85 @@ void TstUpdateE2E::singleSection()
         QCOMPARE(engineSends(m_dev->seen(), sizeCodes[kind], 0), 5);
         QCOMPARE(e.rec.logs().filter(QStringLiteral(" Timeout!")).size(), 1);
     }
+}
+
+bool TstUpdateE2E::deviceHolds(const QList<QByteArray> &blocks) const
+{
+    const QByteArray wire = m_emu->received();
+    const QList<FirmwareDevice::Seen> writes = m_dev->seen(0x9A, 0xA2);
+    for (int p = 0; p < blocks.size(); ++p) {
+        bool whole = false;
+        for (const FirmwareDevice::Seen &s : writes) {
+            const EmuRequest &r = s.request;
+            if ((r.dat3 | r.dat4 << 8) == p
+                && wire.contains(testsupport::emu::asciiRequest(0, r.sn, 0x9A, 0xA2, 0x20, r.dat3, r.dat4)
+                                 + blocks.at(p)))
+                whole = true;
+        }
+        if (!whole)
+            return false;
+    }
+    return true;
+}
+
+void TstUpdateE2E::duplicatedReplies_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("doubled"); // "all" replies, or only the acknowledgement of block 3
+    QTest::addColumn<bool>("lastRefused");
+    for (const char *link : {"udp", "pty"}) {
+        QTest::addRow("%s, every reply twice", link) << link << "all" << false;
+        QTest::addRow("%s, one reply twice", link) << link << "one" << false;
+        QTest::addRow("%s, every reply twice, last block refused", link) << link << "all" << true;
+    }
+}
+
+void TstUpdateE2E::duplicatedReplies()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, doubled);
+    QFETCH(bool, lastRefused);
+    QVERIFY(openLink(link));
+    m_dev->setBlockSizeIndex(0xA3, 1); // 128-byte blocks
+    const QByteArray fpga = UpdateFileBuilder::pattern(3000, 7);
+    UpdateFileBuilder file;
+    file.add(1, "fpga.bin", 0x20, fpga);
+    loadFile(file);
+    const QList<QByteArray> blocks = blocksOf(file.section(1, "fpga.bin", 0x20, fpga), 128);
+    QCOMPARE(blocks.size(), 25);
+    const int last = blocks.size() - 1;
+
+    FirmwareDevice *dev = m_dev;
+    m_emu->setScript([=](const EmuRequest &r) {
+        const bool write = r.cmd == 0x9A && r.dat1 == 0xA2;
+        testsupport::EmuAnswer answer = dev->answer(r);
+        if (write && lastRefused && r.dat3 == last && !answer.isEmpty())
+            answer.first().bytes = testsupport::emu::asciiReply(0x9A, 0xA2, 0xFF, 0xFF, 0xFF);
+        if (doubled == QLatin1String("all") || (write && r.dat3 == 3))
+            answer += answer;
+        return answer;
+    });
+
+    Engine e;
+    // What the device had answered when the engine reported the update done.
+    std::set<int> answeredAtDone;
+    QObject::connect(&e.task, &Task::sendUpdateDone, &e.task, [&] {
+        for (const FirmwareDevice::Seen &s : dev->seen(0x9A, 0xA2))
+            if (s.answered)
+                answeredAtDone.insert(s.request.dat3 | s.request.dat4 << 8);
+    }, Qt::DirectConnection);
+    QVERIFY(e.task.f_updateOneChip(0));
+    QVERIFY(e.finishes(30000));
+
+    if (lastRefused) {
+        QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
+        QCOMPARE(engineSends(m_dev->seen(), 0xA2, quint8(last)), 5);
+        return;
+    }
+    QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
+    QCOMPARE(int(answeredAtDone.size()), blocks.size());
+    QVERIFY(testsupport::waitFor([&] { return deviceHolds(blocks); }, 5000));
+    QCOMPARE(e.rec.logs().filter(QStringLiteral("Recv Write Data Cmd(<F")).size(), blocks.size());
 }
 
 void TstUpdateE2E::unansweredWriteFails_data()

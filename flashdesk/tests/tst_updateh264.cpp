@@ -127,6 +127,33 @@ private slots:
         QCOMPARE(msg.count(), 1);
     }
 
+    // The board confirms the end and closes at once: the polls in between must not lose it.
+    void closeRightAfterTheEnd_data()
+    {
+        QTest::addColumn<int>("endReply");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("confirmed") << 1 << 2;
+        QTest::newRow("refused") << 0 << 1;
+    }
+    void closeRightAfterTheEnd()
+    {
+        QFETCH(int, endReply);
+        QFETCH(int, expected);
+        TimingPolicy::set("h264.poll", 300);
+        FakeBoard::Script script;
+        script.replyValue[5] = std::uint32_t(endReply);
+        script.closeAfterEnd = true;
+        FakeBoard board(script);
+        UiprocUpdateH264_Desktop h264;
+        QSignalSpy msg(&h264, &UiprocUpdateH264_Desktop::send_Msg);
+        h264.upload("127.0.0.1", QString::fromStdString(board.port()), package, "/nand/up.rar");
+        QVERIFY(msg.wait(10000));
+        QCOMPARE(msg.count(), 1);
+        QCOMPARE(msg.at(0).at(0).toInt(), expected);
+        QCOMPARE(QByteArray::fromStdString(board.uploadedData()), content);
+        QTRY_VERIFY(!h264.isBusy());
+    }
+
     void missingPackage()
     {
         FakeBoard board;

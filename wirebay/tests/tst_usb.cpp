@@ -302,17 +302,22 @@ private slots:
         QTest::newRow("no device type") << 0 << true;
         QTest::newRow("0x700000") << 0x700000 << false;
         QTest::newRow("0x320000") << 0x320000 << false;
+        QTest::newRow("0x628200") << 0x628200 << false;
         QTest::newRow("0x240000") << 0x240000 << true;
     }
+    // The A0 reply comes in through the device read like any other reply.
     void someDevicesHoldTheNextCommand()
     {
         QFETCH(int, deviceType);
         QFETCH(bool, released);
         Toolbin::setDeviceType(deviceType);
         Core_USB link(hid);
+        QVERIFY(link.openUSB(0x04B4, 0x1008));
         setRetFlag(false);
-        link.addToReceivedQueue(ReplyInjector::reply(0xA0, 0, 0, 0x00, 0x0A));
-        QCOMPARE(replyCount(), 1);
+        hid->feed(emu::asciiReply(0xA0, 0, 0, 0x00, 0x0A));
+        QVERIFY(waitFor([] { return replyCount() == 1; }));
+        link.closeUSB();
+        Toolbin::setDeviceType(0);
         QCOMPARE(bool(biz_CMDSWork::bRetFlag), released);
     }
 };
