@@ -5,19 +5,25 @@ macro(brenvo_add_tests)
   endif()
 endmacro()
 
-# brenvo_add_test(<name> LABEL unit|link|e2e SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
+# brenvo_add_test(<name> LABEL unit|link|e2e SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>]
+#                 [ISOLATED])
 # Builds one Qt Test program beside the code it tests and registers it with CTest. Every test
 # links brenvo_testkit; those that need fake links or devices add brenvo_testsupport to LIBS.
 # Labels: unit (no link or device), link (a transport, queue worker or emulated
 # device), e2e (a whole flow through the update-tool classes). `ctest -L unit` runs the fast ones.
+# ISOLATED runs it in a network namespace of its own that has only loopback.
 function(brenvo_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT;LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ISOLATED" "TIMEOUT;LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL MATCHES "^(unit|link|e2e)$")
     message(FATAL_ERROR "brenvo_add_test(${name}): LABEL must be unit, link or e2e")
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE brenvo_testkit Qt5::Test ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_ISOLATED)
+    add_test(NAME ${name} COMMAND unshare -n sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()

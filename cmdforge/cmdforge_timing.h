@@ -8,6 +8,7 @@
 struct CMDFORGE_EXPORT CmdforgeTiming
 {
     int sendPause = 10; // after the common sender queues a command, send lock held
+    int leadPause = 3;  // before a command set that pauses first queues a command, lock held
 
     static TimingStore<CmdforgeTiming> &store();
 };

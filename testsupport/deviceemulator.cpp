@@ -358,7 +358,7 @@ void PtyDevice::push(const QByteArray &bytes)
 
 // ---- UDP ----
 
-UdpDevice::UdpDevice(const QHostAddress &address)
+UdpDevice::UdpDevice(const QHostAddress &address, quint16 port)
     : DeviceEmulator(AsciiFrames)
     , m_address(address)
 {
@@ -368,7 +368,7 @@ UdpDevice::UdpDevice(const QHostAddress &address)
     sockaddr_in a {};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(address.toIPv4Address());
-    a.sin_port = 0;
+    a.sin_port = htons(port);
     socklen_t len = sizeof a;
     if (bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0
         || getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len) != 0) {

@@ -135,7 +135,7 @@ private:
 class UdpDevice : public DeviceEmulator
 {
 public:
-    explicit UdpDevice(const QHostAddress &address = QHostAddress::LocalHost);
+    explicit UdpDevice(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
     ~UdpDevice() override;
     bool isValid() const { return m_fd >= 0; }
     quint16 port() const { return m_port; }

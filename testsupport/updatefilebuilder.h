@@ -82,12 +82,14 @@ struct UpdateFileBuilder
     }
 
     // One section: 128-byte header then the payload.
-    static QByteArray section(int kind, const QString &name, int address, const QByteArray &payload)
+    static QByteArray section(int kind, const QString &name, int address, const QByteArray &payload,
+                              int major = 1, int minor = 0)
     {
         return SectionBuilder()
             .withKind(kind)
             .withName(name.toLatin1())
             .withAddress(quint16(address))
+            .withVersion(uchar(major), uchar(minor))
             .withPayload(payload)
             .bytes();
     }

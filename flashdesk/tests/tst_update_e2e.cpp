@@ -5,6 +5,7 @@
 #include "deviceemulator.h"
 #include "updatefilebuilder.h"
 #include "fakelink.h"
+#include "fakehid.h"
 #include "firmwaredevice.h"
 #include "core_usb.h"
 #include "hidbackend.h"
@@ -27,6 +28,7 @@
 using Task = UiprocTaskDeal_UpdateTool_Desktop;
 using testsupport::DeviceEmulator;
 using testsupport::EmuRequest;
+using testsupport::FakeHid;
 using testsupport::FirmwareDevice;
 
 namespace {
@@ -163,64 +165,6 @@ struct Engine
     Recorder rec{&task};
 };
 
-// A USB HID device whose reports carry the ASCII frames, answered by a FirmwareDevice.
-class FakeHid : public HidBackend
-{
-public:
-    explicit FakeHid(FirmwareDevice *device)
-        : m_device(device)
-    {
-    }
-    void *open(ushort, ushort) override
-    {
-        ++opens;
-        return refuseOpen ? nullptr : this;
-    }
-    int write(void *, const unsigned char *data, size_t length) override
-    {
-        const QByteArray payload(reinterpret_cast<const char *>(data) + 1, int(length) - 1);
-        EmuRequest r;
-        if (payload.startsWith("<T") && payload.size() >= 19 && payload.at(18) == '>') {
-            const QByteArray bytes = QByteArray::fromHex(payload.mid(2, 16));
-            r.frame = payload.left(19);
-            r.addr = quint8(bytes[0]);
-            r.sn = quint8(bytes[1]);
-            r.cmd = quint8(bytes[2]);
-            r.dat1 = quint8(bytes[3]);
-            r.dat2 = quint8(bytes[4]);
-            r.dat3 = quint8(bytes[5]);
-            r.dat4 = quint8(bytes[6]);
-            r.sum = quint8(bytes[7]);
-            r.sumOk = testsupport::emu::sum8(bytes.left(7)) == r.sum;
-            if (r.cmd == 0x9A && r.dat1 == 0x20 && refuseAfterJump)
-                refuseOpen = true; // the device does not come back after the jump
-            QByteArray out;
-            for (const testsupport::EmuWrite &w : m_device->answer(r))
-                out += w.bytes;
-            QMutexLocker l(&m_lock);
-            m_out += out;
-        }
-        return int(length);
-    }
-    int readTimeout(void *, unsigned char *data, size_t length, int) override
-    {
-        QMutexLocker l(&m_lock);
-        const int n = qMin(int(length), m_out.size());
-        memcpy(data, m_out.constData(), size_t(n));
-        m_out.remove(0, n);
-        return n;
-    }
-    void close(void *) override {}
-
-    std::atomic<int> opens{0};
-    std::atomic<bool> refuseOpen{false};
-    std::atomic<bool> refuseAfterJump{false};
-
-private:
-    FirmwareDevice *m_device;
-    QMutex m_lock;
-    QByteArray m_out;
-};
 
 } // namespace
 

@@ -1,0 +1,33 @@
+import QtQuick 2.12
+import QtQuick.Controls 1.4
+import QtQuick.Window 2.12
+
+// The frame of a dialog window: created hidden, shown on demand.
+ApplicationWindow {
+    id: frame
+    width: 500
+    height: 500
+    visible: false
+
+    signal showForm()
+    signal closeForm()
+
+    function showFormMid() {
+        if (Qt.platform.os === "windows") {
+            modality = Qt.WindowModal
+            flags = Qt.Dialog | Qt.MSWindowsFixedSizeDialogHint | Qt.WindowTitleHint
+                    | Qt.WindowCloseButtonHint | Qt.WindowSystemMenuHint
+        } else if (Qt.platform.os === "osx") {
+            modality = Qt.ApplicationModal
+            flags = Qt.Dialog | Qt.MacWindowToolBarButtonHint | Qt.Window | Qt.WindowStaysOnTopHint
+            minimumWidth = width
+            maximumWidth = width
+            minimumHeight = height
+            maximumHeight = height
+        }
+        show()
+        showForm()
+    }
+
+    onClosing: closeForm()
+}
