@@ -1,5 +1,6 @@
 #include "dal_protocoltool.h"
 #include "linkedqueue.h"
+#include "queuehall_timing.h"
 #include "waitfor.h"
 
 #include <QtTest>
@@ -94,7 +95,7 @@ private slots:
     // it: unanswered, each is sent a second time before the next one goes.
     void searchBroadcastsWithTheRecordsTimeOut()
     {
-        TimingPolicy::set("queue.sendTick", 1);
+        QueueTiming::store().set(&QueueTiming::sendTick, 1);
         model_fendaparam param;
         QCOMPARE(param.nTimeOut, 1000);
         param.nTimeOut = 90;

@@ -11,6 +11,7 @@
 #include "hidbackend.h"
 #include "icorebase.h"
 #include "tempworkdir.h"
+#include "flashdesk_timing.h"
 #include "timingpolicy.h"
 #include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiprocmain_updatetool_desktop.h"
@@ -231,14 +232,14 @@ void TstUpdateE2E::cleanupTestCase()
 void TstUpdateE2E::init()
 {
     TimingPolicy::reset();
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), kCmdTimeout);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), kCmdTimeout);
-    TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 150);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, kCmdTimeout);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, kCmdTimeout);
+    DeskTiming::store().set(&DeskTiming::updateBootloaderWait, 150);
     // As in the product, a resend is queued after the queue has given the last send up.
-    TimingPolicy::set(QStringLiteral("update.reopenWait"), 200);
-    TimingPolicy::set(QStringLiteral("update.resendWait"), 50);
-    TimingPolicy::set(QStringLiteral("update.breakReportWait"), 20);
-    TimingPolicy::set(QStringLiteral("update.queryTimeout"), kCmdTimeout);
+    DeskTiming::store().set(&DeskTiming::updateReopenWait, 200);
+    DeskTiming::store().set(&DeskTiming::updateResendWait, 50);
+    DeskTiming::store().set(&DeskTiming::updateBreakReportWait, 20);
+    DeskTiming::store().set(&DeskTiming::updateQueryTimeout, kCmdTimeout);
     m_dir.reset(new testsupport::TempWorkDir);
     m_dev = new FirmwareDevice;
 }
@@ -595,9 +596,9 @@ void TstUpdateE2E::stopAndBreak()
     m_dev->setDropRule([release](const EmuRequest &r, int) {
         return r.dat1 == 0xA2 && r.dat3 == 2 && !release->load();
     });
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 2000);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 2000);
-    TimingPolicy::set(QStringLiteral("update.reopenWait"), 10);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 2000);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, 2000);
+    DeskTiming::store().set(&DeskTiming::updateReopenWait, 10);
     QVERIFY(openLink(QStringLiteral("udp")));
     loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(5 * 4096)));
 
@@ -753,7 +754,7 @@ void TstUpdateE2E::linkThatCannotBeReopenedIsComFail()
     if (breakIt) {
         // After the break the watchdog tries no further reopen of the link.
         QVERIFY(!testsupport::waitFor([&] { return debug.count(QStringLiteral("sig_reStartCONNECT() 1")) > 1; },
-                                      3 * TimingPolicy::ms("update.reopenWait", 0)));
+                                      3 * DeskTiming::store().get(&DeskTiming::updateReopenWait)));
     }
 }
 
@@ -761,7 +762,7 @@ void TstUpdateE2E::destroyedMidUpdate()
 {
     // The engine may go away while its threads wait: they end with a report and are joined.
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 60000);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 60000);
     QVERIFY(openLink(QStringLiteral("udp")));
     loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(3 * 4096)));
 
@@ -836,11 +837,11 @@ void TstUpdateE2E::mcuOverUsbReopensAfterTheJump_data()
 void TstUpdateE2E::mcuOverUsbReopensAfterTheJump()
 {
     QFETCH(bool, comesBack);
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 3000);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 3000);
-    TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 50);
-    TimingPolicy::set(QStringLiteral("update.usbReopenWait"), 100);
-    TimingPolicy::set(QStringLiteral("update.usbSettleWait"), 100);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 3000);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, 3000);
+    DeskTiming::store().set(&DeskTiming::updateBootloaderWait, 50);
+    DeskTiming::store().set(&DeskTiming::updateUsbReopenWait, 100);
+    DeskTiming::store().set(&DeskTiming::updateUsbSettleWait, 100);
     auto hid = std::make_shared<FakeHid>(m_dev);
     hid->refuseAfterJump = !comesBack;
 

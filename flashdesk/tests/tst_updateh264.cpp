@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(int, endReply);
         QFETCH(int, expected);
-        TimingPolicy::set("h264.poll", 300);
+        DeskTiming::store().set(&DeskTiming::h264Poll, 300);
         FakeBoard::Script script;
         script.replyValue[5] = std::uint32_t(endReply);
         script.closeAfterEnd = true;
