@@ -144,6 +144,26 @@ void CommandSetSender::queueReply(const model_Protocoldata &data) const
     biz_CMDSWork::receivequeueHexCmd.enqueue(data);
 }
 
+void CommandSetSender::command(int timeout, int cmd, int dat1, int dat2, int dat3, int dat4) const
+{
+    send(timeout, cmd, dat1, dat2, dat3, dat4, nullptr, 0);
+}
+
+void CommandSetSender::command(int timeout, int cmd, int dat1, int dat2, int dat3, int dat4,
+                               const QByteArray &block) const
+{
+    if (block.isEmpty())
+        return;
+    send(timeout, cmd, dat1, dat2, dat3, dat4, reinterpret_cast<const uchar *>(block.constData()), block.size());
+}
+
+void CommandSetSender::lengthBlock(int timeout, int cmd, int dat1, int dat2, const QByteArray &block) const
+{
+    if (block.size() > 0xFFFF)
+        return;
+    command(timeout, cmd, dat1, dat2, block.size(), block.size() >> 8, block);
+}
+
 void CommandSetSender::setRetFlag(bool flag)
 {
     QMutexLocker lock(&biz_CMDSWork::HexCmdlock);

@@ -291,14 +291,18 @@ Uiproc_OSDSet_Desktop::Rendered Uiproc_OSDSet_Desktop::renderOsd(const QJsonObje
 
 void Uiproc_OSDSet_Desktop::setApplyOsd(QJsonObject json_Data)
 {
+    // An apply runs until its last acknowledgement, or until the wait runs out once it has
+    // sent everything. After "Apply Done." its thread may still be on its way out: the join
+    // below waits for that.
     const int applyWait = DeskTiming::store().get(&DeskTiming::osdApplyWait);
-    if (m_applyRunning || (m_applyPhase != ApplyIdle && m_applyClock.isValid() && m_applyClock.elapsed() < applyWait)) {
+    if (m_applyPhase != ApplyIdle && (m_applyRunning || m_applyClock.elapsed() < applyWait)) {
         emit sendMsg(tr("The previous apply is still running."));
         return;
     }
     if (m_applyThread.joinable())
         m_applyThread.join();
     m_applyRunning = true;
+    m_applyPhase = ApplyWaitParams; // refuses a further apply while this one starts
     m_applyClock.start();
     m_applyThread = std::thread([this, json_Data]() {
         const QString failure = td_setApplyOsd(json_Data);

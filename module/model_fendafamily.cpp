@@ -50,24 +50,27 @@ void setArrayDefaults(Record &r)
     }
 }
 
+// The defaults again, except the hot-backup lists, the H.264 input texts and the members
+// without a default, which keep their values.
+template <class R>
+void resetKeeping(R &r)
+{
+    resetToNew(r, &R::listHotBackupItem, &R::listHotBackupGroup, &R::strH264InputIp, &R::nOperationParam,
+               &R::nOperationAux, &R::nIn3DAux2, &R::nOut3DAux2, &R::nOutputSwitch, &R::nHotBackupAux2,
+               &R::nHotBackupAux3, &R::nBlackAux, &R::nDeviceState, &R::st4K60InputProperty, &R::st4K60CropInfo,
+               &R::nClockAux2, &R::nFanMode, &R::nFanSpeed);
+}
+
 } // namespace
 
 model_fendaparam::model_fendaparam() { setArrayDefaults(*this); }
 
 model_fendaparam::~model_fendaparam() {}
 
-void model_fendaparam::initParam()
-{
-    resetToNew(*this, &model_fendaparam::listHotBackupItem, &model_fendaparam::listHotBackupGroup,
-               &model_fendaparam::strH264InputIp);
-}
+void model_fendaparam::initParam() { resetKeeping(*this); }
 
 model_juvralinparam::model_juvralinparam() { setArrayDefaults(*this); }
 
 model_juvralinparam::~model_juvralinparam() {}
 
-void model_juvralinparam::initParam()
-{
-    resetToNew(*this, &model_juvralinparam::listHotBackupItem, &model_juvralinparam::listHotBackupGroup,
-               &model_juvralinparam::strH264InputIp);
-}
+void model_juvralinparam::initParam() { resetKeeping(*this); }

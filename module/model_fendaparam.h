@@ -14,7 +14,7 @@ public:
     ~model_fendaparam();
 
     // Sets every default again, with new stores. Keeps listHotBackupItem,
-    // listHotBackupGroup and strH264InputIp.
+    // listHotBackupGroup, strH264InputIp and the members without a default.
     void initParam();
 
     VgaAutoInfo stVgaAuto[FendaCounts::kInputs]{};

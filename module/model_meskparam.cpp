@@ -19,5 +19,7 @@ model_meskparam::model_meskparam()
 
 void model_meskparam::initParam()
 {
-    resetToNew(*this, &model_meskparam::listHotBackupItem, &model_meskparam::listHotBackupGroup);
+    using R = model_meskparam;
+    resetToNew(*this, &R::listHotBackupItem, &R::listHotBackupGroup, &R::nFanMode, &R::nFanSpeed, &R::nOperationParam,
+               &R::nOperationAux, &R::nOutputSwitch, &R::nHotBackupAux2, &R::nDeviceState, &R::nClockAux2);
 }

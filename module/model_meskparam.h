@@ -16,7 +16,8 @@ class MODULE_EXPORT model_meskparam
 public:
     model_meskparam();
 
-    // Sets every default again; keeps listHotBackupItem and listHotBackupGroup.
+    // Sets every default again; keeps listHotBackupItem, listHotBackupGroup and the members
+    // without a default.
     void initParam();
 
     int nTimeOut = 1000; // reply time-out (ms) of the commands built from the record

@@ -55,7 +55,9 @@ BrenvoAutoUpdateControl::BrenvoAutoUpdateControl(QObject *parent)
     connect(list, &UpdateWorkerObj::receiveDateUpdate, this, &BrenvoAutoUpdateControl::rFroUThread_receiveDateUpdate);
     connect(list, &UpdateWorkerObj::updateComplete, this, &BrenvoAutoUpdateControl::rFroUThread_updateComplete);
     connect(list, &BrenvoWorkerObj::setIsRestart, this, &BrenvoAutoUpdateControl::onIsRestart);
-    connect(list, &UpdateWorkerObj::quitThread, data->m_configThread, &QThread::quit);
+    // The worker ends its own thread's loop directly: a queued quit could reach a later run of
+    // the thread and end the next fetch before it answers.
+    connect(list, &UpdateWorkerObj::quitThread, data->m_configThread, &QThread::quit, Qt::DirectConnection);
 }
 
 BrenvoAutoUpdateControl::~BrenvoAutoUpdateControl()
@@ -267,7 +269,8 @@ BrenvoAutoUpdateControl::Start BrenvoAutoUpdateControl::startDownload(int index,
             Qt::UniqueConnection);
     connect(worker, &UpdateWorkerObj::updateComplete, this, &BrenvoAutoUpdateControl::rFroUThread_updateComplete,
             Qt::UniqueConnection);
-    connect(worker, &UpdateWorkerObj::quitThread, thread, &QThread::quit, Qt::UniqueConnection);
+    connect(worker, &UpdateWorkerObj::quitThread, thread, &QThread::quit,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     if (index == 0) {
         data->m_failed = false;
         data->m_failText.clear();

@@ -66,7 +66,7 @@ void SiblingAutoUpdateControl::wire(SiblingWorkerObj *worker, QThread *thread)
     connect(thread, &QThread::finished, worker, &UpdateWorkerObj::releaseTransfer, Qt::DirectConnection);
     connect(worker, &UpdateWorkerObj::receiveDateUpdate, this, &SiblingAutoUpdateControl::rFroUThread_receiveDateUpdate);
     connect(worker, &UpdateWorkerObj::updateComplete, this, &SiblingAutoUpdateControl::rFroUThread_updateComplete);
-    connect(worker, &UpdateWorkerObj::quitThread, thread, &QThread::quit);
+    connect(worker, &UpdateWorkerObj::quitThread, thread, &QThread::quit, Qt::DirectConnection);
 }
 
 void SiblingAutoUpdateControl::setVersion(QString version)

@@ -59,6 +59,7 @@ public:
         std::function<qint64(Record &)> get;
         std::function<void(Record &, qint64)> set;
         qint64 expected;
+        bool kept = false; // a member without a default: 0 when new, kept by a reset
     };
 
     // One scalar; `access` returns a reference to it.
@@ -114,14 +115,21 @@ public:
         return elements(name, access, member, [expected](int, int) { return expected; }, size);
     }
 
+    // The probes that `add` adds to this table are members without a default.
+    template <class Add>
+    ProbeTable &unset(Add add)
+    {
+        const std::size_t from = m_probes.size();
+        add(*this);
+        for (std::size_t k = from; k < m_probes.size(); ++k)
+            m_probes[k].kept = true;
+        return *this;
+    }
+
     // Probes that differ from their defaults, as "name: actual != expected".
     QStringList mismatches(Record &r) const
     {
-        QStringList bad;
-        for (const Probe &p : m_probes)
-            if (p.get(r) != p.expected)
-                bad << QStringLiteral("%1: %2 != %3").arg(p.name).arg(p.get(r)).arg(p.expected);
-        return bad;
+        return differing(r, [this](std::size_t k) { return m_probes[k].expected; });
     }
 
     // Writes a distinct value into every probe and returns what each then reads back.
@@ -138,16 +146,29 @@ public:
     // Probes that differ from `values` (as returned by scramble()).
     QStringList mismatches(Record &r, const std::vector<qint64> &values) const
     {
-        QStringList bad;
-        for (std::size_t k = 0; k < m_probes.size(); ++k)
-            if (m_probes[k].get(r) != values[k])
-                bad << QStringLiteral("%1: %2 != %3").arg(m_probes[k].name).arg(m_probes[k].get(r)).arg(values[k]);
-        return bad;
+        return differing(r, [&values](std::size_t k) { return values[k]; });
+    }
+
+    // After a reset of a record scrambled to `values`: probes that differ from their defaults,
+    // or from their value in `values` where the member has no default.
+    QStringList resetMismatches(Record &r, const std::vector<qint64> &values) const
+    {
+        return differing(r, [&](std::size_t k) { return m_probes[k].kept ? values[k] : m_probes[k].expected; });
     }
 
     int size() const { return int(m_probes.size()); }
 
 private:
+    template <class Expected>
+    QStringList differing(Record &r, Expected expected) const
+    {
+        QStringList bad;
+        for (std::size_t k = 0; k < m_probes.size(); ++k)
+            if (m_probes[k].get(r) != expected(k))
+                bad << QStringLiteral("%1: %2 != %3").arg(m_probes[k].name).arg(m_probes[k].get(r)).arg(expected(k));
+        return bad;
+    }
+
     template <class A>
     void checkSize(const QString &name, int size)
     {

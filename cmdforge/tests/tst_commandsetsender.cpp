@@ -1,4 +1,5 @@
 #include "biz_cmdswork.h"
+#include "commandrecords.h"
 #include "commandsetsender.h"
 #include "fakelink.h"
 #include "senderfamily_impl_p.h"
@@ -286,6 +287,24 @@ private slots:
         QCOMPARE(q[1].DAT1, quint8(0x11));
         QCOMPARE(int(q[2].DeviceType), 0x290200);
         QCOMPARE(f.f_RGBtoInt(0, 1, 2), 0x102);
+    }
+
+    // The command steps: DAT3/DAT4 as given or the block's length; no empty or oversized block.
+    void commandSteps()
+    {
+        const CommandSetSender s(profile(SendGate::Open));
+        s.command(900, 0x172, 0x05);
+        s.command(900, 0xA2, 0x42, 4, 0x12C, 0x1FF, QByteArray("\x07", 1));
+        s.command(900, 0xA2, 0x42, 4, 0, 0, QByteArray());
+        s.lengthBlock(900, 0xF0, 0x41, 2, QByteArray(0x103, '\x01'));
+        s.lengthBlock(900, 0xF0, 0x41, 2, QByteArray());
+        s.lengthBlock(900, 0xF0, 0x41, 2, QByteArray(0x10000, '\x01'));
+        const auto q = takeSendQueue();
+        QCOMPARE(q.size(), 3);
+        QCOMPARE(describeCommand(q[0]), QString("72 05 00 00 00 t900"));
+        QCOMPARE(describeCommand(q[1]), QString("a2 42 04 2c ff t900 | 07"));
+        QCOMPARE(describeCommand(q[2]).left(19), QString("f0 41 02 03 01 t900"));
+        QCOMPARE(q[2].arryDatablock.size(), 0x103);
     }
 
     void byteHelpers()

@@ -63,6 +63,9 @@ private slots:
     void init()
     {
         DeskTiming::store().set(&DeskTiming::osdRowInterval, 1);
+        // The queue gives a command up after a number of its ticks: long ticks keep an
+        // answer that a busy machine delays from being taken for a lost one.
+        QueueTiming::store().set(&QueueTiming::sendTick, 100);
         m_dev.reset(new PtyDevice);
         QVERIFY(m_dev->isValid());
         QVERIFY(m_main->openCom(m_dev->portName(), 115200));
@@ -111,7 +114,6 @@ private slots:
 
     void applyWithUnansweredRowNeverReportsDone()
     {
-        QueueTiming::store().set(&QueueTiming::sendTick, 1);
         int rowsSeen = 0, droppedSn = -1;
         m_dev->setScript([&rowsSeen, &droppedSn](const EmuRequest &r) {
             // The second row is never acknowledged, neither when sent nor when resent.

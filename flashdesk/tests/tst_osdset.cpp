@@ -69,6 +69,33 @@ model_Protocoldata reply(quint8 cmd, quint8 dat1, quint8 dat3 = 0, quint8 dat4 =
     return r;
 }
 
+// A page connected to a running send worker whose link acknowledges every command at once.
+struct AckedPage
+{
+    explicit AckedPage(int rowInterval)
+    {
+        QueueTiming::store().set(&QueueTiming::sendTick, 1);
+        DeskTiming::store().set(&DeskTiming::osdRowInterval, rowInterval);
+        link.attach(&work);
+        link.setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
+            r = reply(c.CMD, c.DAT1);
+            return true;
+        });
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = &work;
+        osd.connectBIZ();
+        work.startWorkers();
+    }
+    ~AckedPage()
+    {
+        work.stopWorkers();
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
+    }
+    biz_CMDSWork work;
+    FakeLink link;
+    Uiproc_OSDSet_Desktop osd;
+    QSignalSpy spy{&osd, &Uiproc_OSDSet_Desktop::sendMsg};
+};
+
 } // namespace
 
 class TstOsdSet : public QObject
@@ -331,20 +358,9 @@ private slots:
 
     void applyCountsAcknowledgementsFromDevice()
     {
-        QueueTiming::store().set(&QueueTiming::sendTick, 1);
-        DeskTiming::store().set(&DeskTiming::osdRowInterval, 1);
-        biz_CMDSWork work;
-        FakeLink link;
-        link.attach(&work);
-        link.setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
-            r = reply(c.CMD, c.DAT1);
-            return true;
-        });
-        Uiproc_OSDSet_Desktop osd;
-        UiprocMain_UpdateTool_Desktop::biz_cmdswork = &work;
-        osd.connectBIZ();
-        QSignalSpy spy(&osd, &Uiproc_OSDSet_Desktop::sendMsg);
-        work.startWorkers();
+        AckedPage page(1);
+        Uiproc_OSDSet_Desktop &osd = page.osd;
+        QSignalSpy &spy = page.spy;
 
         QJsonObject s = pageSettings();
         s["inputInfo1"] = "A";
@@ -355,7 +371,7 @@ private slots:
         const int rows = osd.paramJson().value("PARAM_OSD_SIZEY").toInt();
         QVERIFY(rows > 0);
         QCOMPARE(spy.at(0).at(0).toString(), QString("Apply Done."));
-        QCOMPARE(link.sentCount(), 1 + rows);
+        QCOMPARE(page.link.sentCount(), 1 + rows);
 
         // A further acknowledgement produces nothing.
         model_Protocoldata extra = reply(0xF0, 0x10);
@@ -369,9 +385,25 @@ private slots:
         osd.setApplyOsd(empty);
         QVERIFY(waitFor([&] { return spy.count() >= 2; }));
         QCOMPARE(spy.at(1).at(0).toString(), QString("Apply Done."));
-        QCOMPARE(link.sentCount(), 2 + rows);
-        work.stopWorkers();
-        UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
+        QCOMPARE(page.link.sentCount(), 2 + rows);
+    }
+
+    void nextApplyTakenRightAfterDone()
+    {
+        // The last acknowledgement comes while the apply still waits out its row interval;
+        // once "Apply Done." is out, the next apply is taken all the same.
+        AckedPage page(300);
+        Uiproc_OSDSet_Desktop &osd = page.osd;
+        QSignalSpy &spy = page.spy;
+        QJsonObject s;
+        s["height"] = 1;
+        s["width"] = 8;
+        for (int n = 1; n <= 2; ++n) {
+            osd.setApplyOsd(s);
+            QVERIFY(waitFor([&] { return spy.count() >= n; }, 20000));
+            QCOMPARE(spy.at(n - 1).at(0).toString(), QString("Apply Done."));
+        }
+        QCOMPARE(page.link.sentCount(), 4);
     }
 
     void secondApplyRefusedAndLateAcksIgnored()

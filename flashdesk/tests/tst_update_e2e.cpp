@@ -26,6 +26,9 @@
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using Task = UiprocTaskDeal_UpdateTool_Desktop;
 using testsupport::DeviceEmulator;
 using testsupport::EmuRequest;
@@ -34,7 +37,20 @@ using testsupport::FirmwareDevice;
 
 namespace {
 
-const int kCmdTimeout = 300;
+// Time-out of the commands: long enough that an answer a busy machine delays is never
+// taken for a lost one.
+const int kCmdTimeout = 1000;
+// Time-out of a command meant to go unanswered, in cases where no answered command shares it.
+const int kLostTimeout = 300;
+
+// Sets the time-out `key` to `ms` and the pause before a reopen to twice that. As in the
+// product, the engine's resend is queued after the queue has given the last send up; the
+// queue counts its own two time-outs in send ticks, which a busy machine stretches.
+void setTimeout(int DeskTiming::*field, int ms)
+{
+    DeskTiming::store().set(field, ms);
+    DeskTiming::store().set(&DeskTiming::updateReopenWait, 2 * ms);
+}
 
 // Everything the engine reports, in the order it was emitted.
 class Recorder
@@ -235,8 +251,7 @@ void TstUpdateE2E::init()
     DeskTiming::store().set(&DeskTiming::updateCmdTimeout, kCmdTimeout);
     DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, kCmdTimeout);
     DeskTiming::store().set(&DeskTiming::updateBootloaderWait, 150);
-    // As in the product, a resend is queued after the queue has given the last send up.
-    DeskTiming::store().set(&DeskTiming::updateReopenWait, 200);
+    setTimeout(&DeskTiming::updateCmdTimeout, kCmdTimeout);
     DeskTiming::store().set(&DeskTiming::updateResendWait, 50);
     DeskTiming::store().set(&DeskTiming::updateBreakReportWait, 20);
     DeskTiming::store().set(&DeskTiming::updateQueryTimeout, kCmdTimeout);
@@ -251,6 +266,9 @@ void TstUpdateE2E::cleanup()
         QMutexLocker l(&biz_CMDSWork::HexCmdlock);
         return biz_CMDSWork::queueHexCmd.isEmpty();
     }, 5000);
+    // The port closes while its pty is still there: a pty's number is free for the next one
+    // opened on this machine as soon as both ends are closed.
+    m_main->closeCom();
     m_emu.reset();
     // Nothing of this case may hold the next one up.
     UiprocMain_UpdateTool_Desktop::biz_cmdswork->clearQueue();
@@ -407,6 +425,8 @@ void TstUpdateE2E::singleSection()
     static const quint8 sizeCodes[7] = {0xA1, 0xA3, 0xA5, 0xA7, 0xAD, 0xA9, 0xAB};
     static const quint8 writeCodes[7] = {0xA0, 0xA2, 0xA4, 0xA6, 0xAC, 0xA8, 0xAA};
     m_dev->setBlockSizeIndex(sizeCodes[kind], sizeIndex);
+    if (state == "Fail")
+        setTimeout(&DeskTiming::updateCmdTimeout, kLostTimeout); // only the size request
     QVERIFY(openLink(QStringLiteral("udp")));
     loadFile(UpdateFileBuilder().add(kind, "one.bin", address, UpdateFileBuilder::pattern(payload)));
 
@@ -500,7 +520,7 @@ void TstUpdateE2E::duplicatedReplies()
                 answeredAtDone.insert(s.request.dat3 | s.request.dat4 << 8);
     }, Qt::DirectConnection);
     QVERIFY(e.task.f_updateOneChip(0));
-    QVERIFY(e.finishes(30000));
+    QVERIFY(e.finishes(60000));
 
     if (lastRefused) {
         QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
@@ -529,7 +549,7 @@ void TstUpdateE2E::unansweredWriteFails()
     Engine e;
     testsupport::DebugCapture debug;
     QVERIFY(e.task.f_updateOneChip(0));
-    QVERIFY(e.finishes(30000));
+    QVERIFY(e.finishes(60000));
 
     QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Fail 2", "fail Update Fail", "connect false"}));
     const QList<FirmwareDevice::Seen> seen = m_dev->seen();
@@ -568,7 +588,7 @@ void TstUpdateE2E::deviceDropsOffAndComesBack()
     Engine e;
     testsupport::DebugCapture debug;
     QVERIFY(e.task.f_updateOneChip(0));
-    QVERIFY(e.finishes(30000));
+    QVERIFY(e.finishes(60000));
 
     QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Success 1", "done", "connect false"}));
     QVERIFY(debug.count(QStringLiteral("sig_reStartCONNECT() 2 ret== true")) >= 1);
@@ -635,7 +655,7 @@ void TstUpdateE2E::failedMiddleSectionFailsTheUpdate()
 
     Engine e;
     QVERIFY(e.task.f_updateManyChip(QStringLiteral("all"), 1000));
-    QVERIFY(e.finishes(30000));
+    QVERIFY(e.finishes(60000));
     QCOMPARE(e.rec.events(), (QStringList{"chip 0", "state 0 Success 1", "chip 1", "state 1 Fail 2", "chip 2",
                                         "state 2 Success 1", "fail Update Fail", "connect false"}));
 }
@@ -644,6 +664,7 @@ void TstUpdateE2E::blockSizeForAnotherKindFails()
 {
     // Asked for the VIDEO block size, the device gives the FPGA one: the section cannot be
     // written, and the update must not end as a success.
+    setTimeout(&DeskTiming::updateCmdTimeout, kLostTimeout); // only the size request
     QVERIFY(openLink(QStringLiteral("udp")));
     DeviceEmulator *emu = m_emu.get();
     m_dev->setDropRule([emu](const EmuRequest &r, int) {
@@ -666,6 +687,7 @@ void TstUpdateE2E::allFFWriteAnswerLeavesTheWritePending()
 {
     // The first send of block 0 is answered FF FF FF: no acknowledgement, so the block goes
     // again after its time-out and the section goes on from the second answer.
+    setTimeout(&DeskTiming::updateFirstBlockTimeout, kLostTimeout);
     QVERIFY(openLink(QStringLiteral("udp")));
     DeviceEmulator *emu = m_emu.get();
     auto answeredFF = std::make_shared<bool>(false);
@@ -739,17 +761,32 @@ void TstUpdateE2E::linkThatCannotBeReopenedIsComFail()
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
     QVERIFY(openLink(QStringLiteral("pty")));
     loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(3 * 4096)));
+    // Holds the pty's number while the engine tries to reopen the port by its name: once
+    // free, the number would go to the next pty opened on this machine, which the engine
+    // would then open instead.
+    struct Held
+    {
+        int fd = -1;
+        ~Held()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } held;
+    const QString port = static_cast<testsupport::PtyDevice *>(m_emu.get())->portName();
 
     Engine e;
     testsupport::DebugCapture debug;
     QVERIFY(e.task.f_updateOneChip(0));
     QVERIFY(writeReached(1));
+    held.fd = ::open(port.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(held.fd >= 0);
     m_emu.reset(); // the port is gone for good
     if (breakIt) {
         QVERIFY(testsupport::waitFor([&] { return debug.contains(QStringLiteral("isRrestartOk== false")); }, 10000));
         e.task.f_breakUpdate();
     }
-    QVERIFY(testsupport::waitFor([&] { return e.rec.events().size() >= events.size(); }, 20000));
+    QVERIFY(testsupport::waitFor([&] { return e.rec.events().size() >= events.size(); }, 60000));
     QCOMPARE(e.rec.events(), events);
     if (breakIt) {
         // After the break the watchdog tries no further reopen of the link.

@@ -76,8 +76,10 @@ ProbeTable<model_meskparam> meskProbes()
         .array("nBankPlanTableB", [](R &r) -> auto & { return r.nBankPlanTableB; }, 0, 96)
         .array("nDevicePowerLoopTiming", [](R &r) -> auto & { return r.nDevicePowerLoopTiming; }, 0, 144)
         .one("nDevicePowerLoopSwitch", [](R &r) -> auto & { return r.nDevicePowerLoopSwitch; }, 0)
-        .one("nFanMode", [](R &r) -> auto & { return r.nFanMode; }, 0)
-        .one("nFanSpeed", [](R &r) -> auto & { return r.nFanSpeed; }, 0)
+        .unset([](auto &u) {
+            u.one("nFanMode", [](R &r) -> auto & { return r.nFanMode; }, 0);
+            u.one("nFanSpeed", [](R &r) -> auto & { return r.nFanSpeed; }, 0);
+        })
         .one("nBankPlayClockLoopSwitch", [](R &r) -> auto & { return r.nBankPlayClockLoopSwitch; }, 0)
         .array("nBankPlanTableC", [](R &r) -> auto & { return r.nBankPlanTableC; }, bankPlan, 80)
         .array("nBankPlayLoopTimes", [](R &r) -> auto & { return r.nBankPlayLoopTimes; }, 0, 128)
@@ -89,20 +91,28 @@ ProbeTable<model_meskparam> meskProbes()
         .one("nDeviceType", [](R &r) -> auto & { return r.nDeviceType; }, 0x220000)
         .array("nIP", [](R &r) -> auto & { return r.nIP; }, 0, 4)
         .array("nGateWayIP", [](R &r) -> auto & { return r.nGateWayIP; }, 0, 4)
-        .array("nOperationParam", [](R &r) -> auto & { return r.nOperationParam; }, 0, 2)
-        .one("nOperationAux", [](R &r) -> auto & { return r.nOperationAux; }, 0)
+        .unset([](auto &u) {
+            u.array("nOperationParam", [](R &r) -> auto & { return r.nOperationParam; }, 0, 2);
+            u.one("nOperationAux", [](R &r) -> auto & { return r.nOperationAux; }, 0);
+        })
         .array("nIn3DAux", [](R &r) -> auto & { return r.nIn3DAux; }, 0, 32)
         .array("nInput3DState", [](R &r) -> auto & { return r.nInput3DState; }, 0, 16)
         .array("nIn3DAux2", [](R &r) -> auto & { return r.nIn3DAux2; }, 0, 16)
         .array("nOutput3DState", [](R &r) -> auto & { return r.nOutput3DState; }, 0, 16)
         .array("nDelayRecall", [](R &r) -> auto & { return r.nDelayRecall; }, 0, 2)
-        .one("nOutputSwitch", [](R &r) -> auto & { return r.nOutputSwitch; }, 0)
+        .unset([](auto &u) {
+            u.one("nOutputSwitch", [](R &r) -> auto & { return r.nOutputSwitch; }, 0);
+        })
         .one("nOutCustomFormatFreq", [](R &r) -> auto & { return r.nOutCustomFormatFreq; }, 0)
         .array("nHotBackupAux", [](R &r) -> auto & { return r.nHotBackupAux; }, 0, 35)
-        .array("nHotBackupAux2", [](R &r) -> auto & { return r.nHotBackupAux2; }, 0, 20)
+        .unset([](auto &u) {
+            u.array("nHotBackupAux2", [](R &r) -> auto & { return r.nHotBackupAux2; }, 0, 20);
+        })
         .array("nByPassMode", [](R &r) -> auto & { return r.nByPassMode; }, 0, 16)
         .one("nOutAlphaTime", [](R &r) -> auto & { return r.nOutAlphaTime; }, 0)
-        .one("nDeviceState", [](R &r) -> auto & { return r.nDeviceState; }, 0)
+        .unset([](auto &u) {
+            u.one("nDeviceState", [](R &r) -> auto & { return r.nDeviceState; }, 0);
+        })
         .array("nStateAux", [](R &r) -> auto & { return r.nStateAux; }, 0, 16)
         .one("nScreenWidth", [](R &r) -> auto & { return r.nScreenWidth; }, 1920)
         .one("nScreenHeight", [](R &r) -> auto & { return r.nScreenHeight; }, 1080)
@@ -144,7 +154,9 @@ ProbeTable<model_meskparam> meskProbes()
         .array("nH264InputDisplayPic", [](R &r) -> auto & { return r.nH264InputDisplayPic; }, 1, 16)
         .array("nClockAux", [](R &r) -> auto & { return r.nClockAux; }, 0, 14)
         .array("nEquipmentClock", [](R &r) -> auto & { return r.nEquipmentClock; }, 0, 4)
-        .array("nClockAux2", [](R &r) -> auto & { return r.nClockAux2; }, 0, 14)
+        .unset([](auto &u) {
+            u.array("nClockAux2", [](R &r) -> auto & { return r.nClockAux2; }, 0, 14);
+        })
         .elements("stVgaAuto.nVgaAuto", [](R &r) -> auto & { return r.stVgaAuto; },
                   [](auto &e) -> auto & { return e.nVgaAuto; }, 0, 16)
         .elements("stVgaAuto.nVgaPhase", [](R &r) -> auto & { return r.stVgaAuto; },
@@ -197,25 +209,41 @@ ProbeTable<R> familyProbes(const Shape &n)
         .array("nUSBAuxTable", [](R &r) -> auto & { return r.nUSBAuxTable; }, 0, 18)
         .one("nDeviceType", [](R &r) -> auto & { return r.nDeviceType; }, n.deviceType)
         .array("nMaskIP", [](R &r) -> auto & { return r.nMaskIP; }, 0, 4)
-        .array("nOperationParam", [](R &r) -> auto & { return r.nOperationParam; }, 0, 2)
+        .unset([&](auto &u) {
+            u.array("nOperationParam", [](R &r) -> auto & { return r.nOperationParam; }, 0, 2);
+            u.one("nOperationAux", [](R &r) -> auto & { return r.nOperationAux; }, 0);
+        })
         .array("nIn3DAux", [](R &r) -> auto & { return r.nIn3DAux; }, 0, 2 * n.inputs)
         .array("nInput3DState", [](R &r) -> auto & { return r.nInput3DState; }, 0, n.inputs)
-        .array("nIn3DAux2", [](R &r) -> auto & { return r.nIn3DAux2; }, 0, n.inputs)
+        .unset([&](auto &u) {
+            u.array("nIn3DAux2", [](R &r) -> auto & { return r.nIn3DAux2; }, 0, n.inputs);
+        })
         .one("nOut3DAux", [](R &r) -> auto & { return r.nOut3DAux; }, 0)
-        .array("nOut3DAux2", [](R &r) -> auto & { return r.nOut3DAux2; }, 0, n.ports - 1)
+        .unset([&](auto &u) {
+            u.array("nOut3DAux2", [](R &r) -> auto & { return r.nOut3DAux2; }, 0, n.ports - 1);
+        })
         .array("nOutput3DState", [](R &r) -> auto & { return r.nOutput3DState; }, 0, n.ports)
-        .one("nOutputSwitch", [](R &r) -> auto & { return r.nOutputSwitch; }, 0)
+        .unset([&](auto &u) {
+            u.one("nOutputSwitch", [](R &r) -> auto & { return r.nOutputSwitch; }, 0);
+        })
         .one("nGenlockInputSource", [](R &r) -> auto & { return r.nGenlockInputSource; }, 0)
         .array("nHotBackupAux", [](R &r) -> auto & { return r.nHotBackupAux; }, 0, 35)
-        .array("nHotBackupAux2", [](R &r) -> auto & { return r.nHotBackupAux2; }, 0, 4)
-        .array("nHotBackupAux3", [](R &r) -> auto & { return r.nHotBackupAux3; }, 0, 24)
+        .unset([&](auto &u) {
+            u.array("nHotBackupAux2", [](R &r) -> auto & { return r.nHotBackupAux2; }, 0, 4);
+            u.array("nHotBackupAux3", [](R &r) -> auto & { return r.nHotBackupAux3; }, 0, 24);
+        })
         .array("nByPassMode", [](R &r) -> auto & { return r.nByPassMode; }, 0, n.inputs)
         .one("nOutAlphaTime", [](R &r) -> auto & { return r.nOutAlphaTime; }, 0)
-        .one("nBlackAux", [](R &r) -> auto & { return r.nBlackAux; }, 0)
+        .unset([&](auto &u) {
+            u.one("nBlackAux", [](R &r) -> auto & { return r.nBlackAux; }, 0);
+        })
         .elements("stTakeContainer.nAlphaTime", [](R &r) -> auto & { return r.stTakeContainer; },
                   [](auto &e) -> auto & { return e.nAlphaTime; }, 0, n.ports)
         .elements("stTakeContainer.nTake2", [](R &r) -> auto & { return r.stTakeContainer; },
                   [](auto &e) -> auto & { return e.nTake2; }, 0)
+        .unset([&](auto &u) {
+            u.one("nDeviceState", [](R &r) -> auto & { return r.nDeviceState; }, 0);
+        })
         .array("nStateAux", [](R &r) -> auto & { return r.nStateAux; }, 0, n.inputs)
         .one("nScreenWidth", [](R &r) -> auto & { return r.nScreenWidth; }, 1920)
         .one("nScreenHeight", [](R &r) -> auto & { return r.nScreenHeight; }, 1080)
@@ -228,10 +256,12 @@ ProbeTable<R> familyProbes(const Shape &n)
                   [](auto &e) -> auto & { return e.nInAux; }, 0)
         .elements("stInProperty.nInValue", [](R &r) -> auto & { return r.stInProperty; },
                   [](auto &e) -> auto & { return e.nInValue; }, 0)
-        .elements("st4K60InputProperty", [](R &r) -> auto & { return r.st4K60InputProperty; },
-                  [](auto &e) -> auto & { return e.nValue; }, 0, n.inputs)
-        .elements("st4K60CropInfo", [](R &r) -> auto & { return r.st4K60CropInfo; },
-                  [](auto &e) -> auto & { return e.nValue; }, 0, n.inputs4K)
+        .unset([&](auto &u) {
+            u.elements("st4K60InputProperty", [](R &r) -> auto & { return r.st4K60InputProperty; },
+                      [](auto &e) -> auto & { return e.nValue; }, 0, n.inputs);
+            u.elements("st4K60CropInfo", [](R &r) -> auto & { return r.st4K60CropInfo; },
+                      [](auto &e) -> auto & { return e.nValue; }, 0, n.inputs4K);
+        })
         .array("nAuxInput", [](R &r) -> auto & { return r.nAuxInput; }, auxInput, 20 * n.inputs4K)
         .elements("stInputParm4K.nParmByte", [](R &r) -> auto & { return r.stInputParm4K; },
                   [](auto &e) -> auto & { return e.nParmByte; }, 0, n.inputs4K)
@@ -268,12 +298,16 @@ ProbeTable<R> familyProbes(const Shape &n)
         .array("nH264InputWorkMode", [](R &r) -> auto & { return r.nH264InputWorkMode; }, 0, n.inputs)
         .array("nH264InputDisplayPic", [](R &r) -> auto & { return r.nH264InputDisplayPic; }, 1, n.inputs)
         .array("nEquipmentClock", [](R &r) -> auto & { return r.nEquipmentClock; }, 0, 4)
-        .array("nClockAux2", [](R &r) -> auto & { return r.nClockAux2; }, 0, 2)
+        .unset([&](auto &u) {
+            u.array("nClockAux2", [](R &r) -> auto & { return r.nClockAux2; }, 0, 2);
+        })
         .array("nClockMark", [](R &r) -> auto & { return r.nClockMark; }, 255, 8)
         .one("nCurrSceneIndex", [](R &r) -> auto & { return r.nCurrSceneIndex; }, 0)
         .one("nCurrAux3", [](R &r) -> auto & { return r.nCurrAux3; }, 0)
-        .one("nFanMode", [](R &r) -> auto & { return r.nFanMode; }, 0)
-        .one("nFanSpeed", [](R &r) -> auto & { return r.nFanSpeed; }, 0);
+        .unset([&](auto &u) {
+            u.one("nFanMode", [](R &r) -> auto & { return r.nFanMode; }, 0);
+            u.one("nFanSpeed", [](R &r) -> auto & { return r.nFanSpeed; }, 0);
+        });
     addLayers(t, "stAuxLayer", [](R &r) -> auto & { return r.stAuxLayer; }, n.layers, always(false), n.layers);
     addLayers(t, "stAuxLayerTable", [](R &r) -> auto & { return r.stAuxLayerTable; }, n.layers,
               [=](int e) { return e < 16 * n.layers; }, 18 * n.layers);
@@ -339,11 +373,11 @@ void addPhases(const char *name, ProbeTable<R> (*probes)())
     QTest::newRow(qPrintable(QString("%1 initParam after changes").arg(name))) << Check([probes] {
         const ProbeTable<R> t = probes();
         auto r = std::make_unique<R>();
-        t.scramble(*r);
+        const std::vector<qint64> values = t.scramble(*r);
         if (t.mismatches(*r).size() < t.size() / 2)
             return QStringList{"the changes did not take"};
         r->initParam();
-        return t.mismatches(*r);
+        return t.resetMismatches(*r, values);
     });
     QTest::newRow(qPrintable(QString("%1 copy and assignment").arg(name))) << Check([probes] {
         const ProbeTable<R> t = probes();

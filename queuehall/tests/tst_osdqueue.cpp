@@ -6,7 +6,6 @@
 #include "timingpolicy.h"
 #include "waitfor.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <thread>
@@ -109,14 +108,27 @@ private slots:
         QFETCH(int, timeOut);
         QFETCH(int, minMs);
         QFETCH(int, maxMs);
+        // The send times the queue itself stamps, taken as each command goes out: the gap
+        // between them does not depend on when this thread gets to look.
+        QMutex lock;
+        QList<qint64> sentAt;
+        const auto stamp = connect(work, &biz_Osd_CMDSWork::signalSendMessage, work, [&](void *p) {
+            const QString ip = static_cast<model_OsdParam *>(p)->DeviceIP;
+            QMutexLocker sendLock(&biz_Osd_CMDSWork::HexCmdlock);
+            const qint64 at = work->m_mapSendTime.value(ip);
+            QMutexLocker l(&lock);
+            sentAt << at;
+        }, Qt::DirectConnection);
+        const auto unstamp = qScopeGuard([&] { disconnect(stamp); });
         biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.7", 1, timeOut));
         biz_Osd_CMDSWork::addToSendQueue(command("10.0.0.7", 2, timeOut));
         work->startWorkers();
-        QVERIFY(waitFor([&] { return rec->sentCount() == 1; }));
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(waitFor([&] { return rec->sentCount() == 2; }, 5000));
-        const qint64 took = t.elapsed();
+        const auto stamps = [&] {
+            QMutexLocker l(&lock);
+            return sentAt;
+        };
+        QVERIFY(waitFor([&] { return stamps().size() >= 2; }, 10000));
+        const qint64 took = stamps().at(1) - stamps().at(0);
         QVERIFY2(took >= minMs && took <= maxMs, qPrintable(QString::number(took)));
         // No resend: the dropped command is not sent again.
         QVERIFY(waitFor([&] { return maySend("10.0.0.7"); }, 5000));
