@@ -2,12 +2,12 @@
 // timing, over UDP on 127.0.0.1 and over a pseudo-terminal, and prints the rate.
 #include "biz_cmdswork.h"
 #include "deviceemulator.h"
-#include "updatefilebuilder.h"
 #include "firmwaredevice.h"
 #include "icorebase.h"
 #include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiprocmain_updatetool_desktop.h"
 #include "uiproctaskdeal_updatetool_desktop.h"
+#include "updatefilebuilder.h"
 #include "waitfor.h"
 
 #include <QCoreApplication>
@@ -21,6 +21,8 @@ namespace {
 
 const int kPayload = 1024 * 1024;
 const int kBlock = 4096;
+// The send worker hands on at most one command per 10 ms tick.
+const double kFloorBlocksPerSecond = 100.0;
 
 bool runOnce(const char *linkName, UiprocMain_UpdateTool_Desktop &main, const QString &file)
 {
@@ -67,8 +69,11 @@ bool runOnce(const char *linkName, UiprocMain_UpdateTool_Desktop &main, const QS
         return false;
     }
     const int blocks = (kPayload + 128 + kBlock - 1) / kBlock;
-    std::printf("%-4s %d bytes in %d blocks: %.3f s, %.0f bytes/s, %.2f ms per block\n", linkName,
-                kPayload + 128, blocks, seconds, (kPayload + 128) / seconds, seconds * 1000.0 / blocks);
+    const double rate = blocks / seconds;
+    std::printf("%-4s %d bytes in %d blocks: %.3f s, %.0f bytes/s, %.2f ms per block, %.1f blocks/s, "
+                "%.2f of the floor\n",
+                linkName, kPayload + 128, blocks, seconds, (kPayload + 128) / seconds, seconds * 1000.0 / blocks,
+                rate, rate / kFloorBlocksPerSecond);
     return true;
 }
 
@@ -86,8 +91,9 @@ int main(int argc, char **argv)
 
     UiprocMain_UpdateTool_Desktop::init_UiprocMain(NETWORK);
     UiprocMain_UpdateTool_Desktop main;
-    std::printf("Floor set by the send worker: one command per 10 ms tick, at most %.0f bytes/s "
-                "with %d-byte blocks.\n", kBlock / 0.010, kBlock);
+    std::printf("Floor set by the send worker: one command per 10 ms tick, at most %.0f blocks/s, %.0f bytes/s "
+                "with %d-byte blocks.\n",
+                kFloorBlocksPerSecond, kBlock * kFloorBlocksPerSecond, kBlock);
     bool ok = runOnce("udp", main, path);
     ok = runOnce("pty", main, path) && ok;
     UiprocMain_UpdateTool_Desktop::biz_cmdswork->stopWorkers();

@@ -9,7 +9,7 @@ endmacro()
 #                 [ISOLATED])
 # Builds one Qt Test program beside the code it tests and registers it with CTest. Every test
 # links brenvo_testkit; those that need fake links or devices add brenvo_testsupport to LIBS.
-# Labels: unit (no thread, link or device), link (a transport, queue worker or emulated
+# Labels: unit (no link or device), link (a transport, queue worker or emulated
 # device), e2e (a whole flow through the update-tool classes). `ctest -L unit` runs the fast ones.
 # ISOLATED runs it in a network namespace of its own that has only loopback.
 function(brenvo_add_test name)

@@ -1,5 +1,7 @@
 #include "dal_osd.h"
 
+#include "cmdforge_log_p.h"
+
 #include "biz_osd_cmdswork.h"
 #include "sendstep_p.h"
 
@@ -61,7 +63,7 @@ void dal_Osd::f_SendCmd(int cmd, uchar *buf, int len, QString ip, int timeout)
     model_OsdParam command;
     if (buf && len > 0) {
         if (len > 0xFFFF) {
-            qWarning() << "dal_Osd: payload of" << len << "bytes is too long for one OSD command; not sent";
+            qCWarning(lcCmdforge) << "dal_Osd: payload of" << len << "bytes is too long for one OSD command; not sent";
             return;
         }
         command.DataBlock = getBlock(buf, len);

@@ -1,5 +1,7 @@
 #include "public_updatetool_desktop.h"
 
+#include "flashdesk_log_p.h"
+
 #include "uiproc_osdset_desktop.h"
 #include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiprocconfig_updatetool_desktop.h"
@@ -44,12 +46,12 @@ int public_updatetool_Desktop::switchLanguage()
     if (Toolbin::getLanguageType() == QLatin1String("ZH")) {
         qtTranslator.load(":/translations/en.qm");
         Toolbin::setLanguageType("EN");
-        qDebug() << "language: English";
+        qCDebug(lcFlashdesk) << "language: English";
         state = 0;
     } else {
         qtTranslator.load(":/translations/cn.qm");
         Toolbin::setLanguageType("ZH");
-        qDebug() << "language: Chinese";
+        qCDebug(lcFlashdesk) << "language: Chinese";
         state = 1;
     }
     // Installing again makes the application announce the language change.

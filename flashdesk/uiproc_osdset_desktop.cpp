@@ -1,5 +1,7 @@
 #include "uiproc_osdset_desktop.h"
 
+#include "flashdesk_log_p.h"
+
 #include "bizlink_p.h"
 #include "picturefile_p.h"
 
@@ -243,14 +245,14 @@ Uiproc_OSDSet_Desktop::Rendered Uiproc_OSDSet_Desktop::renderOsd(const QJsonObje
     announce(PARAM_OSD_SIZEY, paramJson());
 
     if (w > FieldLimit || h > FieldLimit) {
-        qDebug() << "OSD bitmap too large" << w << h;
+        qCDebug(lcFlashdesk) << "OSD bitmap too large" << w << h;
         return out;
     }
     QImage picture;
     if (w > 0 && h > 0) {
         picture = QImage(w, h, QImage::Format_RGB32);
         if (picture.isNull()) {
-            qDebug() << "OSD bitmap cannot be made" << w << h;
+            qCDebug(lcFlashdesk) << "OSD bitmap cannot be made" << w << h;
             return out;
         }
         picture.fill(Qt::black);

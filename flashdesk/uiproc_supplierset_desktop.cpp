@@ -1,5 +1,7 @@
 #include "uiproc_supplierset_desktop.h"
 
+#include "flashdesk_log_p.h"
+
 #include "bizlink_p.h"
 
 #include "biz_cmdswork.h"
@@ -87,7 +89,7 @@ bool Uiproc_Supplierset_Desktop::readChunks(const QString &path, QList<QByteArra
         const QByteArray part = file.read(ChunkSize);
         if (part.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
-                qDebug() << "read error!" << file.errorString();
+                qCDebug(lcFlashdesk) << "read error!" << file.errorString();
                 return false;
             }
             break;

@@ -1,5 +1,7 @@
 #include "uiprocbasefunction_updatetool_desktop.h"
 
+#include "flashdesk_log_p.h"
+
 #include "public_updatetool_desktop.h"
 
 #include <QCoreApplication>
@@ -125,7 +127,7 @@ void uiprocbasefunction_updatetool_desktop::getUpdateFileInfo(uchar *data, int l
     while (s >= 0 && s < length) {
         const uchar *h = data + s;
         if (length - s < HeaderSize) {
-            qDebug() << "section header cut short at" << s;
+            qCDebug(lcFlashdesk) << "section header cut short at" << s;
             return;
         }
 
@@ -161,7 +163,7 @@ void uiprocbasefunction_updatetool_desktop::getUpdateFileInfo(uchar *data, int l
                  << h[81] << "checksum:" << storedSum << "extend1:" << 0 << "extend2:" << 0;
 
         if (quint64(payloadLen) > quint64(length - s - HeaderSize)) {
-            qDebug() << "section payload runs past the end of the file at" << s;
+            qCDebug(lcFlashdesk) << "section payload runs past the end of the file at" << s;
             return;
         }
         const int len = int(payloadLen);
@@ -234,7 +236,7 @@ void uiprocbasefunction_updatetool_desktop::saveLogFile(QString str_log, QString
     out << str_log;
     out.flush();
     if (out.status() != QTextStream::Ok || !file.commit()) {
-        qDebug() << "write file error..." << file.errorString();
+        qCDebug(lcFlashdesk) << "write file error..." << file.errorString();
         emit send_Msg(tr("Save log file fail!"), 0);
     }
 }

@@ -1,5 +1,7 @@
 #include "uiprocconfig_updatetool_desktop.h"
 
+#include "flashdesk_log_p.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -135,7 +137,7 @@ bool finish(QSettings &s, const char *what)
 bool readable(QSettings &s)
 {
     if (s.status() != QSettings::NoError) {
-        qWarning() << "could not read the settings file" << s.fileName() << "status" << s.status();
+        qCWarning(lcFlashdesk) << "could not read the settings file" << s.fileName() << "status" << s.status();
         return false;
     }
     return true;

@@ -3,7 +3,9 @@
 
 #include "flashdesk_global.h"
 
+#include "commandwatch_p.h"
 #include "dal_updatetool.h"
+#include "stoppableworker.h"
 
 #include "model_protocoldata.h"
 #include "model_update_tool.h"
@@ -15,12 +17,7 @@
 #include <QString>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 // The firmware-update engine: writes the sections of the update file into the device block by
 // block, watches every update command, reopens the link when a command goes unanswered and
@@ -151,13 +148,13 @@ private:
     bool sendWatched(FLAG_ENUM kind, int ms);
     void queueCommand(FLAG_ENUM kind, int ms, int blockNum, const QByteArray &block, quint8 chipType,
                       quint8 chipAddr);
-    // Sets the bits of `kind` and the command state Wait; under m_dataCodeMutex.
-    void markSentLocked(FLAG_ENUM kind);
+    // Sets the bits of `kind` and the command state Wait, the watch held as `s`.
+    void markSentLocked(CommandWatch::Locked &s, FLAG_ENUM kind);
     // Settles a pending `kind` for its reply: advances its sequence, clears its bits and sets
     // the command state. False when the kind was not pending. A write reply (number `replyNo`
     // in the queue's order) settles only a block that went to the link before it came in.
     bool settleByReply(FLAG_ENUM kind, TASK_RET_CODE code, qint64 replyNo = 0);
-    void settleLocked(FLAG_ENUM kind, TASK_RET_CODE code);
+    void settleLocked(CommandWatch::Locked &s, FLAG_ENUM kind, TASK_RET_CODE code);
     // The queue reports a block write sent: the pending block, if it is this one, is on the
     // link. True when a reply that came in meanwhile has settled it.
     bool noteWriteSent(const model_Protocoldata &cmd);
@@ -175,10 +172,11 @@ private:
 
     // Sleeps `ms`; false when the object is being destroyed.
     bool pause(int ms);
-    void wakeWatchdogs();
-    bool closing() const { return m_closing.load(); }
+    // Waits until the command in flight has ended (a reply, its watchdog, a break) or the
+    // object is being destroyed; false then.
+    bool waitForCommand();
+    bool closing() const { return m_watch.closed(); }
     void startThread(std::function<void()> body);
-    void reapThreads(bool all);
     void setLastSendCmd(const QString &text);
     void setLastRecvCmd(const QString &text);
 
@@ -187,23 +185,9 @@ private:
     int m_curFileSize = 0;
     quint32 m_SignelWritedSize = 0;
 
-    // Guarded by m_dataCodeMutex: the command state, both flag sets, the sequence counters,
-    // the block being written and the block sizes.
-    int m_blockNum = -1;
-    QByteArray m_curBlockData;
-    quint8 m_curChipAddr = 0;
-    quint8 m_curChipType = 0;
-    quint16 m_blockSize[7];
-    TASK_RET_CODE m_dataTaskCode = Wait;
-    int m_sendFlags = 0;
-    int m_waitFlags = 0;
-    int m_flagSeq[3] = {0, 0, 0};
-    // The pending block write went to the link after the queue's reply number m_writeSentAfter;
-    // -1 while it has not gone out yet.
-    qint64 m_writeSentAfter = -1;
-    // Number of the last write reply that came in before the pending block was reported sent.
-    qint64 m_writeEarlyReply = -1;
-    mutable std::mutex m_dataCodeMutex;
+    // The command state, both flag sets, the sequence counters, the block being written and
+    // the block sizes, under one lock.
+    mutable CommandWatch m_watch;
 
     TASK_RET_CODE m_fileTaskCode = Wait;
     int m_reTryCount = 0;
@@ -220,17 +204,8 @@ private:
     QString m_lastRecvCmd;
 
     // Worker threads: the update thread and the watchdogs; all joined before destruction.
-    struct Worker
-    {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-    std::mutex m_threadsMutex;
-    std::vector<Worker> m_threads;
+    StoppableWorker m_threads;
     std::atomic<bool> m_updating{false};
-    std::atomic<bool> m_closing{false};
-    std::mutex m_pauseMutex;
-    std::condition_variable m_pauseCond;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "uiprocupdateh264_desktop.h"
 
+#include "flashdesk_log_p.h"
+
 #include "uiprocconfig_updatetool_desktop.h"
 
 #include "filewing.h"
@@ -25,26 +27,24 @@ UiprocUpdateH264_Desktop::UiprocUpdateH264_Desktop(QObject *parent)
 
 UiprocUpdateH264_Desktop::~UiprocUpdateH264_Desktop()
 {
-    m_stopping = true;
-    waitForIdle();
+    m_worker.stop(); // cuts a poll or the finishing wait short
     delete m_config;
 }
 
 void UiprocUpdateH264_Desktop::waitForIdle()
 {
-    if (m_worker.joinable())
-        m_worker.join();
+    m_worker.join();
 }
 
 bool UiprocUpdateH264_Desktop::start(std::function<int()> work)
 {
     if (m_busy) {
-        qDebug() << "H264: an upload or reboot is still running";
+        qCDebug(lcFlashdesk) << "H264: an upload or reboot is still running";
         return false;
     }
     waitForIdle();
     m_busy = true;
-    m_worker = std::thread([this, work]() {
+    m_worker.start([this, work]() {
         int msg;
         {
             std::lock_guard<std::mutex> lock(g_filewingLock);
@@ -82,15 +82,7 @@ void UiprocUpdateH264_Desktop::postProgress(double per)
 
 bool UiprocUpdateH264_Desktop::pause(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!m_stopping) {
-        const qint64 left = ms - t.elapsed();
-        if (left <= 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(qMin<qint64>(left, 10)));
-    }
-    return false;
+    return m_worker.pause(ms);
 }
 
 int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArray local, QByteArray remote,
@@ -104,7 +96,7 @@ int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArr
         return 0;
     }
     if (!m_config->writeH264Params(QJsonObject{{"localIp", ipText}}))
-        qDebug() << "H264: the board address could not be saved";
+        qCDebug(lcFlashdesk) << "H264: the board address could not be saved";
 
     // Every path that connected ends the client; -1 means no result (object going away).
     auto finish = [this](int msg) {
@@ -117,7 +109,7 @@ int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArr
         return finish(1);
     }
     if (!m_config->writeH264Params(QJsonObject{{"filePath", localText}}))
-        qDebug() << "H264: the package path could not be saved";
+        qCDebug(lcFlashdesk) << "H264: the package path could not be saved";
 
     const int pollMs = DeskTiming::store().get(&DeskTiming::h264Poll);
     const int stallMs = DeskTiming::store().get(&DeskTiming::h264Stall);
@@ -146,7 +138,7 @@ int UiprocUpdateH264_Desktop::td_upload(QByteArray ip, QByteArray port, QByteArr
             lastStatus = status;
             sinceChange.restart();
         } else if (sinceChange.elapsed() >= stallMs) {
-            qDebug() << "H264: the upload stalled at" << done << "of" << total;
+            qCDebug(lcFlashdesk) << "H264: the upload stalled at" << done << "of" << total;
             return finish(1);
         }
         if (!pause(pollMs)) {

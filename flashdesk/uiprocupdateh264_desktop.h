@@ -2,13 +2,13 @@
 #define UIPROCUPDATEH264_DESKTOP_H
 
 #include "flashdesk_global.h"
+#include "stoppableworker.h"
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <functional>
-#include <thread>
 
 class UiprocConfig_UpdateTool_Desktop;
 
@@ -49,9 +49,8 @@ private:
 
     int m_handle = 0;
     UiprocConfig_UpdateTool_Desktop *m_config;
-    std::thread m_worker;
+    StoppableWorker m_worker{StoppableWorker::Join::Plain};
     std::atomic<bool> m_busy{false};
-    std::atomic<bool> m_stopping{false};
 };
 
 #endif

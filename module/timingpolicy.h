@@ -20,7 +20,8 @@ public:
     // Registers how a store is put back; each store registers itself when it is made.
     static void onReset(std::function<void()> reset);
 
-    // Keyed values still read by the update engine: the override if one is set, else `defaultMs`.
+    // Keyed waits of the QML screens, which cannot name a struct field: the override if one is
+    // set, else `defaultMs`.
     static int ms(const char *key, int defaultMs);
     static void set(const QString &key, int ms);
 };

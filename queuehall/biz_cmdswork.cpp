@@ -57,10 +57,7 @@ int biz_CMDSWork::queuedCommands()
 
 void biz_CMDSWork::pauseFor(int ms)
 {
-    if (ms <= 0)
-        return;
-    std::unique_lock<std::mutex> l(m_stopLock);
-    m_stopCond.wait_for(l, std::chrono::milliseconds(ms), [this] { return m_stopping; });
+    m_workers.pause(ms);
 }
 
 void biz_CMDSWork::pushReply(const model_Protocoldata &reply, bool releaseNext)
@@ -76,56 +73,22 @@ void biz_CMDSWork::pushReply(const model_Protocoldata &reply, bool releaseNext)
 
 void biz_CMDSWork::startWorkers()
 {
-    if (m_sendThread.joinable() || m_receiveThread.joinable())
+    if (m_workers.threadCount() > 0)
         return;
-    {
-        std::lock_guard<std::mutex> l(m_stopLock);
-        m_stopping = false;
-    }
+    m_workers.rearm();
     m_bSendRun = true;
-    m_sendBusy = true;
-    m_sendThread = std::thread([this] {
-        juvra_GetQueueWork();
-        m_sendBusy = false;
-    });
+    m_workers.start([this] { juvra_GetQueueWork(); });
     m_bReceiveRun = true;
-    m_receiveBusy = true;
-    m_receiveThread = std::thread([this] {
-        juvra_receiveGetQueueWork();
-        m_receiveBusy = false;
-    });
+    m_workers.start([this] { juvra_receiveGetQueueWork(); });
 }
 
 void biz_CMDSWork::stopWorkers()
 {
     m_bSendRun = false;
     m_bReceiveRun = false;
-    {
-        std::lock_guard<std::mutex> l(m_stopLock);
-        m_stopping = true;
-    }
-    m_stopCond.notify_all();
-    // A worker may wait in a blocking queued emit to this thread: keep its events flowing.
-    const bool canPump = QCoreApplication::instance()
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
-    while (m_sendBusy || m_receiveBusy || m_watchdogBusy > 0) {
-        if (canPump)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        else
-            QThread::msleep(1);
-    }
-    if (m_sendThread.joinable())
-        m_sendThread.join();
-    if (m_receiveThread.joinable())
-        m_receiveThread.join();
-    std::vector<std::thread> watchdogs;
-    {
-        std::lock_guard<std::mutex> l(m_stopLock);
-        watchdogs.swap(m_watchdogThreads);
-    }
-    for (std::thread &t : watchdogs)
-        if (t.joinable())
-            t.join();
+    // A worker may wait in a blocking queued emit to this thread: the stop keeps its events
+    // flowing.
+    m_workers.stop();
 }
 
 void biz_CMDSWork::juvra_GetQueueWork()
@@ -263,12 +226,8 @@ void biz_CMDSWork::timeoutWatchdog(int sn)
         queueHexCmd.clear();
         return;
     }
-    pauseFor(m_sendCmd.TimeOut);
-    {
-        std::lock_guard<std::mutex> l(m_stopLock);
-        if (m_stopping)
-            return;
-    }
+    if (!m_workers.pause(m_sendCmd.TimeOut))
+        return;
     if (sn != iSN)
         return;
     int count = 0;
@@ -286,15 +245,8 @@ void biz_CMDSWork::timeoutWatchdog(int sn)
     pauseFor(resendPauseMs());
     emit signalSendMessage(&m_sendCmd);
     // The next watch runs on a thread this object joins when it stops.
-    std::lock_guard<std::mutex> l(m_stopLock);
-    if (!m_stopping) {
-        const int current = iSN;
-        ++m_watchdogBusy;
-        m_watchdogThreads.emplace_back([this, current] {
-            timeoutWatchdog(current);
-            --m_watchdogBusy;
-        });
-    }
+    const int current = iSN;
+    m_workers.start([this, current] { timeoutWatchdog(current); });
 }
 
 void biz_CMDSWork::setWatchdogSleepTime()

@@ -5,6 +5,7 @@
 
 #include "model_globalenum.h"
 #include "model_protocoldata.h"
+#include "stoppableworker.h"
 
 #include <QList>
 #include <QMutex>
@@ -12,10 +13,6 @@
 #include <QQueue>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 // Names the queue library.
 class QUEUEHALL_EXPORT Queuehall
@@ -123,15 +120,8 @@ private:
     int s_iWaitTicks = 0;
     std::atomic<qint64> m_deliveredReplyNo{0};
     std::atomic<qint64> m_sentAfterReplyNo{0};
-    std::thread m_sendThread;
-    std::thread m_receiveThread;
-    std::atomic<bool> m_sendBusy{false};
-    std::atomic<bool> m_receiveBusy{false};
-    std::mutex m_stopLock;
-    std::condition_variable m_stopCond;
-    bool m_stopping = false;
-    std::vector<std::thread> m_watchdogThreads;
-    std::atomic<int> m_watchdogBusy{0};
+    // The send and reply workers and the time-out watches.
+    StoppableWorker m_workers;
 };
 
 #endif

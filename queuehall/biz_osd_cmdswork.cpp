@@ -81,35 +81,13 @@ void biz_Osd_CMDSWork::addToReceiveQueue(model_OsdParam reply)
     receivequeueHexCmd.enqueue(reply);
 }
 
-void biz_Osd_CMDSWork::pauseFor(int ms, const std::atomic<bool> &run)
-{
-    if (ms <= 0)
-        return;
-    std::unique_lock<std::mutex> l(m_stopLock);
-    m_stopCond.wait_for(l, std::chrono::milliseconds(ms), [&run] { return !run; });
-}
-
-void biz_Osd_CMDSWork::bodyStarted()
-{
-    std::lock_guard<std::mutex> l(m_stopLock);
-    ++m_activeBodies;
-}
-
-void biz_Osd_CMDSWork::bodyEnded()
-{
-    {
-        std::lock_guard<std::mutex> l(m_stopLock);
-        --m_activeBodies;
-    }
-    m_stopCond.notify_all();
-}
-
 void biz_Osd_CMDSWork::juvra_GetQueueWork()
 {
-    bodyStarted();
-    std::thread timeoutWorker([this] { juvra_TimeOutWork(); });
+    const StoppableWorker::Busy busy(m_workers);
+    StoppableWorker timeoutWorker(StoppableWorker::Join::Plain);
+    timeoutWorker.start([this] { juvra_TimeOutWork(); });
     while (m_bSendRun) {
-        pauseFor(sendTickMs(), m_bSendRun);
+        m_workers.pause(sendTickMs());
         if (!m_bSendRun)
             break;
 
@@ -134,14 +112,13 @@ void biz_Osd_CMDSWork::juvra_GetQueueWork()
         }
     }
     timeoutWorker.join();
-    bodyEnded();
 }
 
 void biz_Osd_CMDSWork::juvra_TimeOutWork()
 {
-    bodyStarted();
+    const StoppableWorker::Busy busy(m_workers);
     while (m_bSendRun) {
-        pauseFor(timeoutTickMs(), m_bSendRun);
+        m_workers.pause(timeoutTickMs());
         if (!m_bSendRun)
             break;
         const qint64 now = monotonicMs();
@@ -157,14 +134,13 @@ void biz_Osd_CMDSWork::juvra_TimeOutWork()
                 it.value() = true;
         }
     }
-    bodyEnded();
 }
 
 void biz_Osd_CMDSWork::juvra_receiveGetQueueWork()
 {
-    bodyStarted();
+    const StoppableWorker::Busy busy(m_workers);
     while (m_bReceiveRun) {
-        pauseFor(receiveTickMs(), m_bReceiveRun);
+        m_workers.pause(receiveTickMs());
         if (!m_bReceiveRun)
             break;
         bool got = false;
@@ -179,45 +155,26 @@ void biz_Osd_CMDSWork::juvra_receiveGetQueueWork()
         if (got)
             emit signalSendReceiveMessage(&reply);
     }
-    bodyEnded();
 }
 
 void biz_Osd_CMDSWork::startWorkers()
 {
-    if (m_sendThread.joinable() || m_receiveThread.joinable())
+    if (m_workers.threadCount() > 0)
         return;
+    m_workers.rearm();
     m_bSendRun = true;
     m_bReceiveRun = true;
-    m_sendThread = std::thread([this] { juvra_GetQueueWork(); });
-    m_receiveThread = std::thread([this] { juvra_receiveGetQueueWork(); });
+    m_workers.start([this] { juvra_GetQueueWork(); });
+    m_workers.start([this] { juvra_receiveGetQueueWork(); });
 }
 
 void biz_Osd_CMDSWork::stopWorkers()
 {
-    {
-        // Under the pause lock, so a worker about to pause cannot miss the change.
-        std::lock_guard<std::mutex> l(m_stopLock);
-        m_bSendRun = false;
-        m_bReceiveRun = false;
-    }
-    m_stopCond.notify_all();
-    const bool canPump = QCoreApplication::instance()
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
-    for (;;) {
-        std::unique_lock<std::mutex> l(m_stopLock);
-        if (m_activeBodies == 0)
-            break;
-        if (canPump) {
-            l.unlock();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        } else {
-            m_stopCond.wait_for(l, std::chrono::milliseconds(5));
-        }
-    }
-    if (m_sendThread.joinable())
-        m_sendThread.join();
-    if (m_receiveThread.joinable())
-        m_receiveThread.join();
+    m_bSendRun = false;
+    m_bReceiveRun = false;
+    // Wakes every pause, waits for every body (also those run on a caller's thread) with this
+    // thread's events flowing, and joins the threads.
+    m_workers.stop();
 }
 
 void biz_Osd_CMDSWork::clearQueue()

@@ -4,6 +4,7 @@
 #include "queuehall_global.h"
 
 #include "model_osdparam.h"
+#include "stoppableworker.h"
 
 #include <QMap>
 #include <QMutex>
@@ -13,9 +14,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 // Queues for the OSD text commands that travel to devices over TCP: one send queue per
 // device address, so each address has at most one command in flight while the others go
@@ -69,16 +67,8 @@ signals:
     void signalSendMessageUipro(void *);
 
 private:
-    // Sleeps up to `ms`, or less once `run` is cleared by stopWorkers.
-    void pauseFor(int ms, const std::atomic<bool> &run);
-    void bodyStarted();
-    void bodyEnded();
-
-    std::mutex m_stopLock;
-    std::condition_variable m_stopCond;
-    int m_activeBodies = 0;
-    std::thread m_sendThread;
-    std::thread m_receiveThread;
+    // The send and reply workers; bodies run elsewhere are counted in it too.
+    StoppableWorker m_workers;
 };
 
 #endif

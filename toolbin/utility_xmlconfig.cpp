@@ -1,5 +1,7 @@
 #include "utility_xmlconfig.h"
 
+#include "toolbin_log_p.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
@@ -124,11 +126,11 @@ void Utility_XmlConfig::setXmlValue(QString &fileName, QString &targName, QStrin
     doc.save(out, 4, QDomNode::EncodingFromDocument);
     out.flush();
     if (out.status() != QTextStream::Ok) {
-        qDebug() << "write error" << fileName;
+        qCDebug(lcToolbin) << "write error" << fileName;
         return; // the old file stays
     }
     if (!file.commit())
-        qDebug() << "write error" << fileName << file.errorString();
+        qCDebug(lcToolbin) << "write error" << fileName << file.errorString();
 }
 
 QString Utility_XmlConfig::getXmlValue(QString &fileName, QString &targName, QString &key)

@@ -1,5 +1,7 @@
 #include "core_osd_tcpsocket.h"
 
+#include "wirebay_log_p.h"
+
 #include "biz_osd_cmdswork.h"
 #include "core_osd_factorylock_p.h"
 #include "corefactory.h"
@@ -91,8 +93,8 @@ int Core_Osd_TcpSocket::serverPort() const
 void Core_Osd_TcpSocket::joinDealThread()
 {
     m_bDealFlag = false;
-    if (m_dealThread.joinable() && m_dealThread.get_id() != std::this_thread::get_id())
-        m_dealThread.join();
+    // Cuts the worker's tick short; a call from the worker itself leaves its own thread.
+    m_deal.stop();
 }
 
 void Core_Osd_TcpSocket::onStarted()
@@ -103,7 +105,7 @@ void Core_Osd_TcpSocket::onStarted()
     m_tcpSocket = new QTcpSocket();
     const quint16 localPort = seededLocalPort();
     if (!m_tcpSocket->bind(localPort)) {
-        qWarning() << "OSD client: local port" << localPort << "not available (" << m_tcpSocket->errorString()
+        qCWarning(lcWirebay) << "OSD client: local port" << localPort << "not available (" << m_tcpSocket->errorString()
                    << "), using an ephemeral port";
         delete m_tcpSocket;
         m_tcpSocket = new QTcpSocket();
@@ -112,8 +114,9 @@ void Core_Osd_TcpSocket::onStarted()
     sigConnect();
 
     joinDealThread();
+    m_deal.rearm();
     m_bDealFlag = true;
-    m_dealThread = std::thread([this] { td_dealDataFunc(); });
+    m_deal.start([this] { td_dealDataFunc(); });
 
     QString ip;
     int port = 0;
@@ -199,7 +202,6 @@ void Core_Osd_TcpSocket::onReadyRead()
         const QByteArray bytes = m_tcpSocket->readAll();
         if (bytes.isEmpty())
             break;
-        QMutexLocker l(&m_bufferMutex);
         m_recvBuffer.append(bytes);
     }
 }
@@ -269,22 +271,16 @@ void Core_Osd_TcpSocket::releaseSocket()
 
 QByteArray Core_Osd_TcpSocket::getBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    return m_recvBuffer.left(n);
+    return m_recvBuffer.peek(n);
 }
 
 QByteArray Core_Osd_TcpSocket::takeBuffData(ushort n)
 {
-    QMutexLocker l(&m_bufferMutex);
-    const int count = qMin(int(n), m_recvBuffer.size());
-    const QByteArray taken = m_recvBuffer.left(count);
-    m_recvBuffer.remove(0, count);
-    return taken;
+    return m_recvBuffer.take(n);
 }
 
 void Core_Osd_TcpSocket::appendBuffData(QByteArray data)
 {
-    QMutexLocker l(&m_bufferMutex);
     m_recvBuffer.append(data);
 }
 
@@ -306,7 +302,7 @@ bool Core_Osd_TcpSocket::isFindStdCmdPreFlag(QByteArray data)
 void Core_Osd_TcpSocket::td_dealDataFunc()
 {
     while (m_bDealFlag) {
-        pause(replyTickMs());
+        m_deal.pause(replyTickMs());
         const QByteArray data = getBuffData(1024);
         if (data.size() < 3)
             continue;

@@ -4,6 +4,8 @@
 #include "wirebay_global.h"
 
 #include "model_osdparam.h"
+#include "recvbuffer.h"
+#include "stoppableworker.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -13,7 +15,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <thread>
 
 class QTcpSocket;
 
@@ -67,8 +68,7 @@ private:
     void joinDealThread();
     void peerGone();
 
-    QByteArray m_recvBuffer;
-    QMutex m_bufferMutex;
+    wirebay::RecvBuffer m_recvBuffer;
     std::atomic<bool> m_bDealFlag{true};
     QThread m_thread;
     QTcpSocket *m_tcpSocket = nullptr;
@@ -77,7 +77,7 @@ private:
     std::atomic<bool> m_bConnected{false};
 
     mutable QMutex m_addressLock; // guards m_serverIP and m_serverPort
-    std::thread m_dealThread;
+    StoppableWorker m_deal{StoppableWorker::Join::Plain}; // the reply worker
     bool m_linked = false; // sigConnect made the connections
 };
 

@@ -25,7 +25,7 @@ Core_SerialPort::~Core_SerialPort()
 {
     disconnect(m_channel.port(), &QSerialPort::readyRead, this, &Core_SerialPort::readPendingDatagrams);
     m_channel.shutdown();
-    m_tasks.joinAll();
+    m_tasks.join();
 }
 
 void Core_SerialPort::setDeviceIP(QString) {}
@@ -115,7 +115,7 @@ void Core_SerialPort::td_dealDataFunc()
 {
     m_channel.setDealStopped(false);
     while (m_channel.dealing()) {
-        QThread::msleep(ulong(dealTickMs()));
+        m_channel.pause(dealTickMs());
         wirebay::asciiScanPass(
             m_channel.buffer, [this](QByteArray data) { return isFindStdCmdPreFlag(data); },
             [this](QByteArray data) { return checkCMD(data); });

@@ -1,5 +1,7 @@
 #include "core_udp.h"
 
+#include "wirebay_log_p.h"
+
 #include "toolbin.h"
 #include "wireproto/checksum.h"
 #include "wireproto/frame.h"
@@ -39,7 +41,7 @@ core_UDP::~core_UDP()
 {
     disconnect(this, &core_UDP::signalReInitUdp, this, &core_UDP::reInitUdp);
     dropSocket(true);
-    m_tasks.joinAll();
+    m_tasks.join();
 }
 
 void core_UDP::dropSocket(bool drain)
@@ -79,10 +81,10 @@ void core_UDP::initUdp()
         m_port = port;
     }
     if (!m_udpSocket->bind(QHostAddress::Any, local)) {
-        qDebug() << "UDP bind to local port" << local << "failed:" << m_udpSocket->errorString()
+        qCDebug(lcWirebay) << "UDP bind to local port" << local << "failed:" << m_udpSocket->errorString()
                  << "- binding any free port";
         if (!m_udpSocket->bind(QHostAddress(QHostAddress::Any), 0))
-            qDebug() << "UDP bind failed:" << m_udpSocket->errorString();
+            qCDebug(lcWirebay) << "UDP bind failed:" << m_udpSocket->errorString();
     }
     connect(m_udpSocket, &QUdpSocket::readyRead, this, &core_UDP::readPendingDatagrams);
     connect(this, &core_UDP::signalReInitUdp, this, &core_UDP::reInitUdp,
@@ -271,7 +273,7 @@ void core_UDP::readPendingDatagrams()
 
         // Only the configured device may answer a unicast command.
         if (!acceptSender(sender)) {
-            qDebug() << "Datagram from an unexpected sender ignored:" << host;
+            qCDebug(lcWirebay) << "Datagram from an unexpected sender ignored:" << host;
             continue;
         }
 

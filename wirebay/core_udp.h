@@ -91,7 +91,7 @@ private:
     // A device search waits for answers from anyone for the search's reply time-out.
     QElapsedTimer m_searchClock;
     qint64 m_searchWindowMs = 0;
-    wirebay::TaskGroup m_tasks;
+    StoppableWorker m_tasks{StoppableWorker::Join::Plain};
 };
 
 #endif

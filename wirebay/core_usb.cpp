@@ -22,6 +22,7 @@ const int kReportSize = 65;
 const int kPayload = 64;
 const ushort kVendor = 0x04B4;
 
+// A pause of the calling thread (open and close), not of a worker.
 void pause(int ms)
 {
     if (ms > 0)
@@ -42,7 +43,7 @@ Core_USB::Core_USB(std::shared_ptr<HidBackend> backend)
 Core_USB::~Core_USB()
 {
     closeUSB();
-    m_tasks.joinAll();
+    m_tasks.join();
 }
 
 void Core_USB::setDeviceIP(QString) {}
@@ -75,11 +76,8 @@ void Core_USB::closeDevice()
     }
     m_bReadFlag = false;
     m_bDealFlag = false;
-    // No thread of an earlier opening runs on past this point.
-    if (m_readThread.joinable())
-        m_readThread.join();
-    if (m_dealThread.joinable())
-        m_dealThread.join();
+    // No thread of an earlier opening runs on past this point; their pauses end at once.
+    m_threads.stop();
 }
 
 bool Core_USB::openUSB(ushort vid, ushort pid)
@@ -101,10 +99,11 @@ bool Core_USB::openUSB(ushort vid, ushort pid)
         else if (pid == 0x100C)
             m_bPid100C = true;
     }
+    m_threads.rearm();
     m_bDealFlag = true;
-    m_dealThread = std::thread([this] { td_dealDataFunc(); });
+    m_threads.start([this] { td_dealDataFunc(); });
     m_bReadFlag = true;
-    m_readThread = std::thread([this] { td_readPendingDatagrams(); });
+    m_threads.start([this] { td_readPendingDatagrams(); });
     return true;
 }
 
@@ -196,7 +195,7 @@ void Core_USB::td_readPendingDatagrams()
     if (!m_bReadFlag)
         return;
     while (m_bReadFlag) {
-        pause(readPauseMs());
+        m_threads.pause(readPauseMs());
         QMutexLocker l(&m_deviceMutex);
         if (!m_hidDevice)
             return;
@@ -210,7 +209,7 @@ void Core_USB::td_readPendingDatagrams()
 void Core_USB::td_dealDataFunc()
 {
     while (m_bDealFlag) {
-        pause(dealTickMs());
+        m_threads.pause(dealTickMs());
         wirebay::asciiScanPass(
             m_recvBuffer, [this](QByteArray data) { return isFindStdCmdPreFlag(data); },
             [this](QByteArray data) { return checkCMD(data); });

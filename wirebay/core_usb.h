@@ -4,6 +4,7 @@
 #include "hidbackend.h"
 #include "icorebase.h"
 #include "linkhelpers.h"
+#include "recvbuffer.h"
 
 #include "biz_cmdswork.h"
 #include "model_protocoldata.h"
@@ -13,7 +14,6 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 // ASCII frames over USB HID in 65-byte reports. A reader thread fills the receive buffer;
 // a worker thread finds replies in it.
@@ -77,9 +77,9 @@ private:
     std::atomic<int> m_deviceType{-1};
     biz_CMDSWork m_bizWork;
 
-    std::thread m_readThread;
-    std::thread m_dealThread;
-    wirebay::TaskGroup m_tasks;
+    // The reader and the reply worker of the open device.
+    StoppableWorker m_threads{StoppableWorker::Join::Plain};
+    StoppableWorker m_tasks{StoppableWorker::Join::Plain};
 };
 
 #endif

@@ -30,7 +30,7 @@ Drume_Core_SerialPort::~Drume_Core_SerialPort()
 {
     disconnect(m_channel.port(), &QSerialPort::readyRead, this, &Drume_Core_SerialPort::readPendingDatagrams);
     m_channel.shutdown();
-    m_tasks.joinAll();
+    m_tasks.join();
 }
 
 void Drume_Core_SerialPort::setDeviceIP(QString) {}
@@ -118,7 +118,7 @@ void Drume_Core_SerialPort::td_dealDataFunc()
 {
     m_channel.setDealStopped(false);
     while (m_channel.dealing()) {
-        QThread::msleep(ulong(dealTickMs()));
+        m_channel.pause(dealTickMs());
         QByteArray data = getBuffData(1024);
         if (data.size() < kHeaderSize)
             continue;

@@ -3,6 +3,7 @@
 
 #include "icorebase.h"
 #include "linkhelpers.h"
+#include "serialchannel.h"
 
 #include "biz_cmdswork.h"
 #include "model_protocoldata.h"
@@ -12,7 +13,6 @@
 #include <QSerialPort>
 
 #include <atomic>
-#include <thread>
 
 // Binary-header frames (16-byte header, data block) over a serial port.
 class WIREBAY_EXPORT Drume_Core_SerialPort : public ICoreBase
@@ -62,7 +62,7 @@ private:
 
     std::atomic<int> m_deviceType{-1};
     biz_CMDSWork m_bizWork;
-    wirebay::TaskGroup m_tasks;
+    StoppableWorker m_tasks{StoppableWorker::Join::Plain};
     // Port, receive buffer and worker; stopped first on destruction.
     wirebay::SerialChannel m_channel;
 };

@@ -4,19 +4,6 @@
 
 namespace wireproto {
 
-namespace {
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
-
 quint8 FrameBytes::computedSum() const
 {
     const uchar seven[7] = {addr, sn, cmd, dat1, dat2, dat3, dat4};
@@ -51,23 +38,21 @@ bool parseFrame(const QByteArray &text, FrameBytes &out)
 {
     if (text.size() < 2 + 2 * kFrameBytes)
         return false;
-    quint8 b[kFrameBytes];
-    for (int i = 0; i < kFrameBytes; ++i) {
-        const int hi = hexValue(text.at(2 + 2 * i));
-        const int lo = hexValue(text.at(3 + 2 * i));
-        if (hi < 0 || lo < 0)
+    const QByteArray digits = text.mid(2, 2 * kFrameBytes);
+    for (char c : digits)
+        if (!(c >= '0' && c <= '9') && !((c | 0x20) >= 'a' && (c | 0x20) <= 'f'))
             return false; // not hexadecimal: a damaged frame, never a zero reply
-        b[i] = quint8(hi << 4 | lo);
-    }
+    const QByteArray bytes = QByteArray::fromHex(digits);
+    const auto b = [&bytes](int i) { return quint8(bytes.at(i)); };
     FrameBytes f;
-    f.addr = b[0];
-    f.sn = b[1];
-    f.cmd = b[2];
-    f.dat1 = b[3];
-    f.dat2 = b[4];
-    f.dat3 = b[5];
-    f.dat4 = b[6];
-    f.sum = b[7];
+    f.addr = b(0);
+    f.sn = b(1);
+    f.cmd = b(2);
+    f.dat1 = b(3);
+    f.dat2 = b(4);
+    f.dat3 = b(5);
+    f.dat4 = b(6);
+    f.sum = b(7);
     if (f.computedSum() != f.sum)
         return false;
     out = f;

@@ -8,6 +8,7 @@
 #include "updatefilebuilder.h"
 #include "fakehid.h"
 #include "firmwaredevice.h"
+#include "flashdesk_timing.h"
 #include "hidbackend.h"
 #include "timingpolicy.h"
 #include "toolbin.h"
@@ -182,13 +183,13 @@ void TstMainWindow::init()
 void TstMainWindow::fastEngine()
 {
     TimingPolicy::reset();
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 2000);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 2000);
-    TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 100);
-    TimingPolicy::set(QStringLiteral("update.reopenWait"), 100);
-    TimingPolicy::set(QStringLiteral("update.resendWait"), 50);
-    TimingPolicy::set(QStringLiteral("update.breakReportWait"), 20);
-    TimingPolicy::set(QStringLiteral("update.queryTimeout"), 1000);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 2000);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, 2000);
+    DeskTiming::store().set(&DeskTiming::updateBootloaderWait, 100);
+    DeskTiming::store().set(&DeskTiming::updateReopenWait, 100);
+    DeskTiming::store().set(&DeskTiming::updateResendWait, 50);
+    DeskTiming::store().set(&DeskTiming::updateBreakReportWait, 20);
+    DeskTiming::store().set(&DeskTiming::updateQueryTimeout, 1000);
 }
 
 void TstMainWindow::cleanup()
@@ -563,8 +564,8 @@ void TstMainWindow::updateChosenRows()
 
 void TstMainWindow::stopThenTerminate()
 {
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 30000);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 30000);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 30000);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, 30000);
     startHeldUpdate({1, 2});
     if (QTest::currentTestFailed())
         return;
@@ -590,8 +591,8 @@ void TstMainWindow::stopThenTerminate()
 
 void TstMainWindow::closeQuestion()
 {
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 3000);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 3000);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 3000);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, 3000);
     startHeldUpdate({1});
     if (QTest::currentTestFailed())
         return;

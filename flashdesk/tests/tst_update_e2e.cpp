@@ -11,6 +11,7 @@
 #include "hidbackend.h"
 #include "icorebase.h"
 #include "tempworkdir.h"
+#include "flashdesk_timing.h"
 #include "timingpolicy.h"
 #include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiprocmain_updatetool_desktop.h"
@@ -45,10 +46,10 @@ const int kLostTimeout = 300;
 // Sets the time-out `key` to `ms` and the pause before a reopen to twice that. As in the
 // product, the engine's resend is queued after the queue has given the last send up; the
 // queue counts its own two time-outs in send ticks, which a busy machine stretches.
-void setTimeout(const QString &key, int ms)
+void setTimeout(int DeskTiming::*field, int ms)
 {
-    TimingPolicy::set(key, ms);
-    TimingPolicy::set(QStringLiteral("update.reopenWait"), 2 * ms);
+    DeskTiming::store().set(field, ms);
+    DeskTiming::store().set(&DeskTiming::updateReopenWait, 2 * ms);
 }
 
 // Everything the engine reports, in the order it was emitted.
@@ -247,13 +248,13 @@ void TstUpdateE2E::cleanupTestCase()
 void TstUpdateE2E::init()
 {
     TimingPolicy::reset();
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), kCmdTimeout);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), kCmdTimeout);
-    TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 150);
-    setTimeout(QStringLiteral("update.cmdTimeout"), kCmdTimeout);
-    TimingPolicy::set(QStringLiteral("update.resendWait"), 50);
-    TimingPolicy::set(QStringLiteral("update.breakReportWait"), 20);
-    TimingPolicy::set(QStringLiteral("update.queryTimeout"), kCmdTimeout);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, kCmdTimeout);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, kCmdTimeout);
+    DeskTiming::store().set(&DeskTiming::updateBootloaderWait, 150);
+    setTimeout(&DeskTiming::updateCmdTimeout, kCmdTimeout);
+    DeskTiming::store().set(&DeskTiming::updateResendWait, 50);
+    DeskTiming::store().set(&DeskTiming::updateBreakReportWait, 20);
+    DeskTiming::store().set(&DeskTiming::updateQueryTimeout, kCmdTimeout);
     m_dir.reset(new testsupport::TempWorkDir);
     m_dev = new FirmwareDevice;
 }
@@ -425,7 +426,7 @@ void TstUpdateE2E::singleSection()
     static const quint8 writeCodes[7] = {0xA0, 0xA2, 0xA4, 0xA6, 0xAC, 0xA8, 0xAA};
     m_dev->setBlockSizeIndex(sizeCodes[kind], sizeIndex);
     if (state == "Fail")
-        setTimeout(QStringLiteral("update.cmdTimeout"), kLostTimeout); // only the size request
+        setTimeout(&DeskTiming::updateCmdTimeout, kLostTimeout); // only the size request
     QVERIFY(openLink(QStringLiteral("udp")));
     loadFile(UpdateFileBuilder().add(kind, "one.bin", address, UpdateFileBuilder::pattern(payload)));
 
@@ -615,9 +616,9 @@ void TstUpdateE2E::stopAndBreak()
     m_dev->setDropRule([release](const EmuRequest &r, int) {
         return r.dat1 == 0xA2 && r.dat3 == 2 && !release->load();
     });
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 2000);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 2000);
-    TimingPolicy::set(QStringLiteral("update.reopenWait"), 10);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 2000);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, 2000);
+    DeskTiming::store().set(&DeskTiming::updateReopenWait, 10);
     QVERIFY(openLink(QStringLiteral("udp")));
     loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(5 * 4096)));
 
@@ -663,7 +664,7 @@ void TstUpdateE2E::blockSizeForAnotherKindFails()
 {
     // Asked for the VIDEO block size, the device gives the FPGA one: the section cannot be
     // written, and the update must not end as a success.
-    setTimeout(QStringLiteral("update.cmdTimeout"), kLostTimeout); // only the size request
+    setTimeout(&DeskTiming::updateCmdTimeout, kLostTimeout); // only the size request
     QVERIFY(openLink(QStringLiteral("udp")));
     DeviceEmulator *emu = m_emu.get();
     m_dev->setDropRule([emu](const EmuRequest &r, int) {
@@ -686,7 +687,7 @@ void TstUpdateE2E::allFFWriteAnswerLeavesTheWritePending()
 {
     // The first send of block 0 is answered FF FF FF: no acknowledgement, so the block goes
     // again after its time-out and the section goes on from the second answer.
-    setTimeout(QStringLiteral("update.firstBlockTimeout"), kLostTimeout);
+    setTimeout(&DeskTiming::updateFirstBlockTimeout, kLostTimeout);
     QVERIFY(openLink(QStringLiteral("udp")));
     DeviceEmulator *emu = m_emu.get();
     auto answeredFF = std::make_shared<bool>(false);
@@ -790,7 +791,7 @@ void TstUpdateE2E::linkThatCannotBeReopenedIsComFail()
     if (breakIt) {
         // After the break the watchdog tries no further reopen of the link.
         QVERIFY(!testsupport::waitFor([&] { return debug.count(QStringLiteral("sig_reStartCONNECT() 1")) > 1; },
-                                      3 * TimingPolicy::ms("update.reopenWait", 0)));
+                                      3 * DeskTiming::store().get(&DeskTiming::updateReopenWait)));
     }
 }
 
@@ -798,7 +799,7 @@ void TstUpdateE2E::destroyedMidUpdate()
 {
     // The engine may go away while its threads wait: they end with a report and are joined.
     m_dev->setDropRule([](const EmuRequest &r, int) { return r.dat1 == 0xA2 && r.dat3 == 1; });
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 60000);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 60000);
     QVERIFY(openLink(QStringLiteral("udp")));
     loadFile(UpdateFileBuilder().add(1, "fpga.bin", 0x20, UpdateFileBuilder::pattern(3 * 4096)));
 
@@ -873,11 +874,11 @@ void TstUpdateE2E::mcuOverUsbReopensAfterTheJump_data()
 void TstUpdateE2E::mcuOverUsbReopensAfterTheJump()
 {
     QFETCH(bool, comesBack);
-    TimingPolicy::set(QStringLiteral("update.cmdTimeout"), 3000);
-    TimingPolicy::set(QStringLiteral("update.firstBlockTimeout"), 3000);
-    TimingPolicy::set(QStringLiteral("update.bootloaderWait"), 50);
-    TimingPolicy::set(QStringLiteral("update.usbReopenWait"), 100);
-    TimingPolicy::set(QStringLiteral("update.usbSettleWait"), 100);
+    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, 3000);
+    DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, 3000);
+    DeskTiming::store().set(&DeskTiming::updateBootloaderWait, 50);
+    DeskTiming::store().set(&DeskTiming::updateUsbReopenWait, 100);
+    DeskTiming::store().set(&DeskTiming::updateUsbSettleWait, 100);
     auto hid = std::make_shared<FakeHid>(m_dev);
     hid->refuseAfterJump = !comesBack;
 

@@ -1,6 +1,7 @@
 #include "wireproto/blockwriter.h"
 #include "wireproto/checksum.h"
 #include "wireproto/frame.h"
+#include "wireproto/record.h"
 #include "wireproto/replytable.h"
 #include "wireproto/updatecodes.h"
 
@@ -24,6 +25,7 @@ private slots:
     void encodeRequest();
     void parseFrame_data();
     void parseFrame();
+    void recordFields();
     void replyTable_data();
     void replyTable();
     void updateCodes();
@@ -110,6 +112,24 @@ void TestWireproto::parseFrame()
         QCOMPARE(f.toBytes(), bytes);
     else
         QCOMPARE(int(f.cmd), 0x55);
+}
+
+void TestWireproto::recordFields()
+{
+    model_Protocoldata r;
+    r.ADDR = 0x11;
+    r.SN = 0x22;
+    r.CMD = 0x33;
+    r.DAT1 = 0x44;
+    r.DAT2 = 0x55;
+    r.DAT3 = 0x66;
+    r.DAT4 = 0x77;
+    r.CHKSUM = 0x88;
+    r.TimeOut = 1234;
+    QCOMPARE(frameOf(r).toBytes(), QByteArray::fromHex("1122334455667788"));
+    const model_Protocoldata back = recordOf(frameOf(r));
+    QCOMPARE(frameOf(back).toBytes(), QByteArray::fromHex("1122334455667788"));
+    QCOMPARE(back.TimeOut, model_Protocoldata().TimeOut); // only the frame bytes are carried
 }
 
 void TestWireproto::replyTable_data()

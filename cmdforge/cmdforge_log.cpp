@@ -1,0 +1,3 @@
+#include "cmdforge_log_p.h"
+
+Q_LOGGING_CATEGORY(lcCmdforge, "brenvo.cmdforge")

@@ -1,0 +1,114 @@
+#include "stoppableworker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+class TstStoppableWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stopCutsAPauseShort_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("keeps events flowing") << false;
+        QTest::newRow("plain join") << true;
+    }
+    void stopCutsAPauseShort()
+    {
+        QFETCH(bool, plain);
+        StoppableWorker w(plain ? StoppableWorker::Join::Plain : StoppableWorker::Join::KeepEventsFlowing);
+        std::atomic<int> result{-1};
+        std::atomic<bool> started{false};
+        QVERIFY(w.start([&] {
+            started = true;
+            result = w.pause(600000) ? 1 : 0;
+        }));
+        QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 5000));
+        QElapsedTimer t;
+        t.start();
+        w.stop();
+        QVERIFY(t.elapsed() < 60000); // far below the ten minutes of the pause
+        QCOMPARE(result.load(), 0);
+        QCOMPARE(w.threadCount(), 0);
+        QVERIFY(w.pause(1) == false);
+    }
+
+    void startWaitsForRearmAfterAStop()
+    {
+        StoppableWorker w;
+        w.stop();
+        std::atomic<int> runs{0};
+        QVERIFY(!w.start([&] { ++runs; }));
+        w.rearm();
+        QVERIFY(w.pause(1));
+        QVERIFY(w.start([&] { ++runs; }));
+        w.join();
+        QCOMPARE(runs.load(), 1);
+        QCOMPARE(w.threadCount(), 0);
+    }
+
+    void bodiesStartedByBodiesAreJoinedToo()
+    {
+        StoppableWorker w;
+        std::atomic<int> runs{0};
+        std::function<void(int)> chain = [&](int left) {
+            ++runs;
+            if (left > 0 && w.pause(1))
+                w.start([&chain, left] { chain(left - 1); });
+        };
+        QVERIFY(w.start([&] { chain(20); }));
+        QVERIFY(QTest::qWaitFor([&] { return runs.load() >= 5; }, 5000));
+        w.stop();
+        QCOMPARE(w.threadCount(), 0);
+        const int after = runs.load();
+        QTest::qWait(20);
+        QCOMPARE(runs.load(), after);
+    }
+
+    void stopWaitsForBodiesOnOtherThreads()
+    {
+        StoppableWorker w;
+        std::atomic<bool> inside{false};
+        std::atomic<bool> ended{false};
+        std::thread own([&] {
+            const StoppableWorker::Busy busy(w);
+            inside = true;
+            while (w.pause(600000)) {
+            }
+            QThread::msleep(20);
+            ended = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return inside.load(); }, 5000));
+        w.stop();
+        QVERIFY(ended);
+        own.join();
+    }
+
+    // A body that waits on the application thread through a blocking queued call can finish
+    // while that thread stops it.
+    void stopKeepsTheApplicationThreadsEventsFlowing()
+    {
+        StoppableWorker w;
+        QObject target;
+        std::atomic<bool> calling{false};
+        std::atomic<int> answered{0};
+        QVERIFY(w.start([&] {
+            calling = true;
+            while (w.pause(1))
+                ;
+            QMetaObject::invokeMethod(&target, [&] { ++answered; }, Qt::BlockingQueuedConnection);
+        }));
+        QVERIFY(QTest::qWaitFor([&] { return calling.load(); }, 5000));
+        w.stop();
+        QCOMPARE(answered.load(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStoppableWorker)
+#include "tst_stoppableworker.moc"

@@ -1,0 +1,3 @@
+#include "toolbin_log_p.h"
+
+Q_LOGGING_CATEGORY(lcToolbin, "brenvo.toolbin")
