@@ -7,6 +7,7 @@
 #include "deviceemulator.h"
 #include "updatefilebuilder.h"
 #include "fakehid.h"
+#include "screendriver.h"
 #include "firmwaredevice.h"
 #include "flashdesk_timing.h"
 #include "hidbackend.h"
@@ -37,33 +38,11 @@
 using testsupport::FakeHid;
 using testsupport::FirmwareDevice;
 using testsupport::waitFor;
+using screens::findNamed;
 
 namespace {
 
 const char *const kConfigName = "BRENVO_Config.ini";
-
-// The first object named `name` below `root`, through both the object tree and the item tree.
-QObject *findNamed(QObject *root, const QString &name)
-{
-    QList<QObject *> queue{root};
-    QSet<QObject *> seen;
-    while (!queue.isEmpty()) {
-        QObject *o = queue.takeFirst();
-        if (!o || seen.contains(o))
-            continue;
-        seen.insert(o);
-        if (o->objectName() == name)
-            return o;
-        queue += o->children();
-        if (auto *item = qobject_cast<QQuickItem *>(o))
-            for (QQuickItem *child : item->childItems())
-                queue += child;
-        if (auto *window = qobject_cast<QQuickWindow *>(o))
-            queue += window->contentItem();
-    }
-    return nullptr;
-}
-
 
 } // namespace
 
@@ -134,8 +113,7 @@ private:
     void startHeldUpdate(const QList<int> &rows);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    std::unique_ptr<QQmlComponent> m_component;
+    screens::MainWindowRun m_run;
     QObject *m_window = nullptr;
     std::unique_ptr<FirmwareDevice> m_device;
     std::unique_ptr<testsupport::DeviceEmulator> m_emu;
@@ -195,12 +173,7 @@ void TstMainWindow::fastEngine()
 void TstMainWindow::cleanup()
 {
     stop();
-    waitFor([] {
-        QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-        return biz_CMDSWork::queueHexCmd.isEmpty();
-    }, 5000);
-    UiprocMain_UpdateTool_Desktop::biz_cmdswork->clearQueue();
-    UiprocMain_UpdateTool_Desktop::closeCommunite();
+    screens::drainLink(5000);
     m_emu.reset();
     m_device.reset();
     TimingPolicy::reset();
@@ -208,48 +181,28 @@ void TstMainWindow::cleanup()
 
 bool TstMainWindow::start(const QString &locale)
 {
-    UiprocConfig_UpdateTool_Desktop config(nullptr);
-    BrenvoStartup::initLink(config);
-    BrenvoStartup::chooseLanguage(locale);
-    m_engine.reset(new QQmlApplicationEngine);
-    // Qt.quit() would end the test's own event loop.
-    QObject::disconnect(m_engine.get(), SIGNAL(quit()), QCoreApplication::instance(), SLOT(quit()));
-    m_component.reset(new QQmlComponent(m_engine.get(), QUrl(QStringLiteral("qrc:/main.qml"))));
-    m_window = m_component->create();
-    if (!m_window) {
-        qWarning().noquote() << m_component->errorString();
-        return false;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(m_window);
-    return window && QTest::qWaitForWindowExposed(window)
-        && waitFor([this, window] {
-               return page() != nullptr && pageBox() != nullptr && window->contentItem()->width() > 0
+    m_window = m_run.open(locale);
+    return m_window && waitFor([this] {
+               return page() != nullptr && pageBox() != nullptr
+                   && qobject_cast<QQuickWindow *>(m_window)->contentItem()->width() > 0
                    && item(QStringLiteral("updatePage"))->height() > 0;
            }, 5000);
 }
 
 void TstMainWindow::stop()
 {
-    delete m_window;
     m_window = nullptr;
-    m_component.reset();
-    m_engine.reset();
+    m_run.close();
 }
 
 QObject *TstMainWindow::loaderBox(const QString &loader) const
 {
-    QObject *l = named(loader);
-    QObject *box = l ? l->property("item").value<QObject *>() : nullptr;
-    return box ? box->property("msgLayer").value<QObject *>() : nullptr;
+    return screens::loaderBox(m_window, loader);
 }
 
 bool TstMainWindow::boxShows(QObject *box, const QString &textShown, int timeoutMs) const
 {
-    return box && waitFor([&] {
-        return box->property("visible").toBool() && box->property("enabled").toBool()
-            && (box->property("waiting").toBool() ? box->property("waitText") : box->property("text")).toString()
-            == textShown;
-    }, timeoutMs);
+    return screens::boxShows(box, textShown, timeoutMs);
 }
 
 bool TstMainWindow::waitBoxGone(QObject *box) const
@@ -259,12 +212,7 @@ bool TstMainWindow::waitBoxGone(QObject *box) const
 
 void TstMainWindow::click(QQuickItem *target)
 {
-    QVERIFY(target);
-    QVERIFY2(target->isVisible() && target->isEnabled(), qPrintable(target->objectName()));
-    QQuickWindow *w = target->window();
-    QVERIFY(w);
-    const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    QVERIFY2(screens::click(target), target ? qPrintable(target->objectName()) : "no item");
 }
 
 void TstMainWindow::clickBoxButton(QObject *box, const QString &button)
@@ -597,7 +545,7 @@ void TstMainWindow::closeQuestion()
     if (QTest::currentTestFailed())
         return;
 
-    QQmlApplicationEngine *engine = m_engine.get();
+    QQmlApplicationEngine *engine = m_run.engine();
     QSignalSpy quit(engine, &QQmlEngine::quit);
     // A page box is open; the question still comes, above it.
     QMetaObject::invokeMethod(page(), "messageBoxCustomWithoutCancel", Q_ARG(QVariant, QStringLiteral("tip")));
@@ -739,10 +687,8 @@ void TstMainWindow::connectionDialog()
     clickBoxButton(formBox, QStringLiteral("msgOk"));
     click(item("btn_cancel"));
     QVERIFY(waitFor([dialog] { return !dialog->isVisible(); }, 3000));
-    if (usb) {
-        delete m_window;
-        m_window = nullptr;
-    }
+    if (usb)
+        stop();
 }
 
 void TstMainWindow::startHeldUpdate(const QList<int> &rows)
