@@ -158,7 +158,7 @@ int hexDigit(char c)
 }
 } // namespace
 
-bool DeviceEmulator::takeAsciiFrame(const QByteArray &bytes, int at, EmuRequest &out) const
+bool emu::takeAsciiRequest(const QByteArray &bytes, int at, EmuRequest &out)
 {
     if (bytes.size() - at < 19 || bytes.at(at) != '<' || bytes.at(at + 1) != 'T' || bytes.at(at + 18) != '>')
         return false;
@@ -193,7 +193,7 @@ void DeviceEmulator::feed(const QByteArray &bytes, bool datagram)
         m_received.append(bytes);
         if (m_protocol == AsciiFrames && datagram) {
             EmuRequest r;
-            if (takeAsciiFrame(bytes, 0, r)) {
+            if (emu::takeAsciiRequest(bytes, 0, r)) {
                 r.block = bytes.mid(19);
                 m_requests.append(r);
                 fresh.append(r);
@@ -208,13 +208,13 @@ void DeviceEmulator::feed(const QByteArray &bytes, bool datagram)
         // Stream: frames, with whatever lies between them counted as the previous block.
         answerEach([this](EmuRequest &r) {
             int at = m_pending.indexOf("<T");
-            while (at >= 0 && m_pending.size() - at >= 19 && !takeAsciiFrame(m_pending, at, r))
+            while (at >= 0 && m_pending.size() - at >= 19 && !emu::takeAsciiRequest(m_pending, at, r))
                 at = m_pending.indexOf("<T", at + 1);
             const int keep = at >= 0 ? at : qMax(0, m_pending.size() - 1);
             if (keep > 0 && !m_requests.isEmpty())
                 m_requests.last().block.append(m_pending.left(keep));
             m_pending.remove(0, keep);
-            if (at < 0 || m_pending.size() < 19 || !takeAsciiFrame(m_pending, 0, r))
+            if (at < 0 || m_pending.size() < 19 || !emu::takeAsciiRequest(m_pending, 0, r))
                 return false;
             m_pending.remove(0, 19);
             return true;

@@ -53,6 +53,8 @@ QByteArray asciiReply(quint8 cmd, quint8 dat1 = 0, quint8 dat2 = 0, quint8 dat3 
 QByteArray asciiRequest(quint8 addr, quint8 sn, quint8 cmd, quint8 dat1, quint8 dat2, quint8 dat3, quint8 dat4);
 // `payload` followed by its 8-bit sum (+ `sumDelta`).
 QByteArray block(const QByteArray &payload, int sumDelta = 0);
+// Reads the "<T" request frame that starts at `at`; false when there is none.
+bool takeAsciiRequest(const QByteArray &bytes, int at, EmuRequest &out);
 // A block of `size` bytes whose last byte is the sum of the others.
 QByteArray blockOfSize(int size, quint8 seed = 1);
 // F1 1F binary reply header with the given length field, followed by nothing.
@@ -99,7 +101,6 @@ private:
     // Takes requests from the stream one by one (`takeLocked` runs under the lock and says
     // whether it found one), records and answers each.
     void answerEach(const std::function<bool(EmuRequest &)> &takeLocked);
-    bool takeAsciiFrame(const QByteArray &bytes, int at, EmuRequest &out) const;
 
     Protocol m_protocol;
     mutable QMutex m_lock;

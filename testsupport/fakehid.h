@@ -33,20 +33,9 @@ public:
     int write(void *, const unsigned char *data, size_t length) override
     {
         const QByteArray payload(reinterpret_cast<const char *>(data) + 1, int(length) - 1);
-        if (!payload.startsWith("<T") || payload.size() < 19 || payload.at(18) != '>')
-            return int(length);
-        const QByteArray bytes = QByteArray::fromHex(payload.mid(2, 16));
         EmuRequest r;
-        r.frame = payload.left(19);
-        r.addr = quint8(bytes[0]);
-        r.sn = quint8(bytes[1]);
-        r.cmd = quint8(bytes[2]);
-        r.dat1 = quint8(bytes[3]);
-        r.dat2 = quint8(bytes[4]);
-        r.dat3 = quint8(bytes[5]);
-        r.dat4 = quint8(bytes[6]);
-        r.sum = quint8(bytes[7]);
-        r.sumOk = emu::sum8(bytes.left(7)) == r.sum;
+        if (!emu::takeAsciiRequest(payload, 0, r))
+            return int(length);
         if (r.cmd == 0x9A && r.dat1 == 0x20 && refuseAfterJump)
             refuseOpen = true; // the device does not come back after the jump
         QByteArray out;
