@@ -4,6 +4,7 @@
 #include "module_global.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <list>
@@ -36,6 +37,11 @@ public:
 
     // Sleeps up to `ms` milliseconds. False, at once, when a stop is or becomes requested.
     bool pause(int ms);
+    // Ends the pause() in progress, or the next one, early, without requesting a stop: for a
+    // worker that sleeps between scans and has been handed something to scan.
+    void wake();
+    // Sleeps until `deadline`; false, at once, when a stop is or becomes requested.
+    bool pauseUntil(std::chrono::steady_clock::time_point deadline);
 
     bool stopRequested() const;
     // Requests a stop: every pause() returns, and start() runs nothing until rearm().
@@ -83,8 +89,23 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_cond;
     bool m_stop = false;
+    bool m_woken = false;
     int m_busy = 0;
     std::list<Entry> m_threads;
+};
+
+// A worker's tick: a wait ends one period after the previous tick began, not one period after
+// the work done since, so the work between ticks does not stretch the rate. No two ticks are
+// closer than one period; a tick reached late does not wait.
+class MODULE_EXPORT WorkerTick
+{
+public:
+    // False when a stop is or becomes requested.
+    bool wait(StoppableWorker &worker, int periodMs);
+
+private:
+    std::chrono::steady_clock::time_point m_last{};
+    bool m_started = false;
 };
 
 #endif

@@ -94,8 +94,9 @@ void biz_CMDSWork::stopWorkers()
 void biz_CMDSWork::juvra_GetQueueWork()
 {
     int lastSN = -1; // no command sent yet: the time-out test cannot fire
+    WorkerTick sendTicks;
     for (;;) {
-        pauseFor(sendTickMs());
+        sendTicks.wait(m_workers, sendTickMs());
 
         const int queued = queuedCommands();
         bool tick = true;
@@ -170,8 +171,9 @@ void biz_CMDSWork::juvra_GetQueueWork()
 
 void biz_CMDSWork::juvra_receiveGetQueueWork()
 {
+    WorkerTick replyTicks;
     for (;;) {
-        pauseFor(receiveTickMs());
+        replyTicks.wait(m_workers, receiveTickMs());
         bool got = false;
         {
             QMutexLocker l(&receiveHexCmdlock);

@@ -100,6 +100,7 @@ void SerialChannel::readPending(const char *debugText)
         if (debugText)
             qDebug() << debugText << m_serialPort->portName();
         buffer.append(data);
+        m_worker.wake(); // the scan need not wait out its tick
     }
 }
 

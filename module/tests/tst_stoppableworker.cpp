@@ -39,6 +39,57 @@ private slots:
         QVERIFY(w.pause(1) == false);
     }
 
+    void wakeEndsOnePauseEarly()
+    {
+        StoppableWorker w(StoppableWorker::Join::Plain);
+        std::atomic<int> woken{0};
+        std::atomic<bool> started{false};
+        QVERIFY(w.start([&] {
+            started = true;
+            if (w.pause(600000))
+                ++woken;
+        }));
+        QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 5000));
+        w.wake();
+        QVERIFY(QTest::qWaitFor([&] { return woken.load() == 1; }, 60000));
+        // A wake before the pause ends that pause at once, and only that one.
+        w.wake();
+        QVERIFY(w.pause(600000));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(w.pause(30));
+        QVERIFY(t.elapsed() >= 25);
+        w.stop();
+        QVERIFY(!w.pause(600000)); // a stop is still a stop
+    }
+
+    void ticksAreNeverCloserThanThePeriod()
+    {
+        StoppableWorker w(StoppableWorker::Join::Plain);
+        WorkerTick tick;
+        QElapsedTimer t;
+        t.start();
+        qint64 last = -1;
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(tick.wait(w, 20));
+            const qint64 now = t.nsecsElapsed();
+            if (last >= 0)
+                QVERIFY2(now - last >= 19 * 1000000LL, qPrintable(QString::number(now - last)));
+            last = now;
+        }
+        std::atomic<bool> started{false};
+        std::atomic<int> result{-1};
+        QVERIFY(w.start([&] {
+            WorkerTick slow;
+            started = true;
+            slow.wait(w, 1);
+            result = slow.wait(w, 600000) ? 1 : 0;
+        }));
+        QVERIFY(QTest::qWaitFor([&] { return started.load(); }, 5000));
+        w.stop(); // cuts the tick's wait short
+        QCOMPARE(result.load(), 0);
+    }
+
     void startWaitsForRearmAfterAStop()
     {
         StoppableWorker w;
