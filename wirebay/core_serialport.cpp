@@ -168,7 +168,7 @@ bool Core_SerialPort::checkCMD(QByteArray data)
 
     qDebug() << "Recv data:" << frameText;
     stampReply(reply);
-    m_tasks.start([reply] { wirebay::handOff(reply); });
+    m_line.later(m_tasks, reply);
     return true;
 }
 
@@ -208,7 +208,7 @@ QByteArray Core_SerialPort::changeData(QByteArray data)
 
 void Core_SerialPort::addToReceivedQueue(model_Protocoldata parameters)
 {
-    wirebay::handOff(parameters);
+    m_line.now(parameters);
 }
 
 void Core_SerialPort::setRetFlagStatus(bool flag)

@@ -3,6 +3,7 @@
 
 #include "icorebase.h"
 #include "linkhelpers.h"
+#include "replyline.h"
 #include "serialchannel.h"
 
 #include "biz_cmdswork.h"
@@ -63,6 +64,8 @@ private:
 
     std::atomic<int> m_deviceType{-1};
     biz_CMDSWork m_bizWork;
+    // Replies go to the queue in the order they were read; the hand-off threads are joined first.
+    wirebay::ReplyLine m_line{wirebay::handOff};
     StoppableWorker m_tasks{StoppableWorker::Join::Plain};
     // Port, receive buffer and worker; stopped first on destruction.
     wirebay::SerialChannel m_channel;

@@ -300,7 +300,16 @@ void core_UDP::readPendingDatagrams()
                 }
             }
             const QByteArray block = m_arrayReceived;
-            m_tasks.start([block, header] { joinBlock(block, header); });
+            const quint64 place = m_line.take();
+            const bool started = m_tasks.start([this, place, block, header] {
+                model_Protocoldata joined;
+                if (joinedReply(block, header, joined))
+                    m_line.hand(place, joined);
+                else
+                    m_line.skip(place);
+            });
+            if (!started)
+                m_line.skip(place);
             continue;
         }
         const wireproto::ReplyBlock rule = blockOf(reply);
@@ -314,7 +323,7 @@ void core_UDP::readPendingDatagrams()
             addToReceivedQueue(reply);
             continue;
         }
-        m_tasks.start([reply] { wirebay::handOff(reply); });
+        m_line.later(m_tasks, reply);
     }
 }
 
@@ -325,10 +334,17 @@ void core_UDP::combineSTDCMDandBloackCMD(QByteArray arrayreceived, QByteArray st
 
 void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdCMDIn)
 {
+    model_Protocoldata joined;
+    if (joinedReply(arrayreceived, stdCMDIn, joined))
+        wirebay::handOff(joined);
+}
+
+bool core_UDP::joinedReply(const QByteArray &arrayreceived, const QByteArray &stdCMDIn, model_Protocoldata &out)
+{
     if (arrayreceived.isEmpty() || stdCMDIn.isEmpty()) {
         wirebay::setRetFlag(true);
         refuse("arrayreceived.isEmpty()||stdCMDIn.isEmpty()");
-        return;
+        return false;
     }
     model_Protocoldata parameters = parseReply(stdCMDIn);
     const wireproto::ReplyBlock rule = blockOf(parameters);
@@ -340,7 +356,7 @@ void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdC
         if (block.size() != fixed) {
             wirebay::setRetFlag(true);
             refuse("combineTwoByte(parameters.DAT3, parameters.DAT4) != parameters.arryDatablock.size() return");
-            return;
+            return false;
         }
     } else {
         const qint16 length = qint16(quint16(parameters.DAT3 | parameters.DAT4 << 8));
@@ -348,24 +364,25 @@ void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdC
             qDebug() << "arraylen=!arrayreceived.length()";
             wirebay::setRetFlag(true);
             refuse("arraylen=!arrayreceived.size() return");
-            return;
+            return false;
         }
         block = length < 0 ? arrayreceived : arrayreceived.left(length);
         qDebug() << "dataLeng = " << length << block.size();
         if (block.size() != length) {
             wirebay::setRetFlag(true);
             refuse("combineTwoByte(parameters.DAT3, parameters.DAT4) != parameters.arryDatablock.size() return");
-            return;
+            return false;
         }
     }
     // The block ends in its own 8-bit sum.
     if (!wireproto::endsInSum(block)) {
         wirebay::setRetFlag(true);
         refuse("arryDatablock checksum wrong return");
-        return;
+        return false;
     }
     parameters.arryDatablock = block;
-    wirebay::handOff(parameters);
+    out = parameters;
+    return true;
 }
 
 model_Protocoldata core_UDP::parseReply(const QByteArray &datagram)
@@ -410,7 +427,7 @@ qint16 core_UDP::combineTwoByte(uchar low, uchar high)
 
 void core_UDP::addToReceivedQueue(model_Protocoldata parameters)
 {
-    wirebay::handOff(parameters);
+    m_line.now(parameters);
 }
 
 void core_UDP::setRetFlagStatus(bool flag)

@@ -3,6 +3,7 @@
 
 #include "icorebase.h"
 #include "linkhelpers.h"
+#include "replyline.h"
 
 #include "biz_cmdswork.h"
 #include "model_protocoldata.h"
@@ -71,6 +72,8 @@ signals:
 private:
     static model_Protocoldata parseReply(const QByteArray &datagram);
     static void joinBlock(const QByteArray &arrayreceived, const QByteArray &stdCMDIn);
+    // The reply of a header and its data-block datagram; false when they do not make one.
+    static bool joinedReply(const QByteArray &arrayreceived, const QByteArray &stdCMDIn, model_Protocoldata &out);
     bool acceptSender(const QHostAddress &sender) const;
     void dropSocket(bool drain);
     // The unicast address and port, read under the lock.
@@ -91,6 +94,8 @@ private:
     // A device search waits for answers from anyone for the search's reply time-out.
     QElapsedTimer m_searchClock;
     qint64 m_searchWindowMs = 0;
+    // Replies go to the queue in the order they were read; the hand-off threads are joined first.
+    wirebay::ReplyLine m_line{wirebay::handOff};
     StoppableWorker m_tasks{StoppableWorker::Join::Plain};
 };
 

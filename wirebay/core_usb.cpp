@@ -37,6 +37,7 @@ Core_USB::Core_USB()
 
 Core_USB::Core_USB(std::shared_ptr<HidBackend> backend)
     : m_backend(std::move(backend))
+    , m_line(&Core_USB::pushReply)
 {
 }
 
@@ -283,7 +284,7 @@ bool Core_USB::checkCMD(QByteArray data)
     reply.SourceKind = 2;
     reply.DeviceType = model_GlobalEnum::DeviceType(int(m_deviceType));
     // The same hand-off as every other reply, so that its exception for A0 replies applies.
-    m_tasks.start([this, reply] { addToReceivedQueue(reply); });
+    m_line.later(m_tasks, reply);
     return true;
 }
 
@@ -313,6 +314,11 @@ bool Core_USB::checkBlock(model_Protocoldata parameters, ushort len)
 }
 
 void Core_USB::addToReceivedQueue(model_Protocoldata parameters)
+{
+    m_line.now(parameters);
+}
+
+void Core_USB::pushReply(const model_Protocoldata &parameters)
 {
     // For some device types an A0 reply with DAT4 0x0A (DAT3 0) does not release the next command.
     const int deviceType = Toolbin::getDeviceType();

@@ -4,6 +4,7 @@
 #include "hidbackend.h"
 #include "icorebase.h"
 #include "linkhelpers.h"
+#include "replyline.h"
 #include "recvbuffer.h"
 
 #include "biz_cmdswork.h"
@@ -62,6 +63,8 @@ public slots:
     void sendDatatoDeviceForSysPlan(void *parameters) override;
 
 private:
+    // The reply hand-off of this link (the A0 exception included).
+    static void pushReply(const model_Protocoldata &parameters);
     void closeDevice();
     bool writeReport(const QByteArray &payload);
 
@@ -79,6 +82,8 @@ private:
 
     // The reader and the reply worker of the open device.
     StoppableWorker m_threads{StoppableWorker::Join::Plain};
+    // Replies go to the queue in the order they were read; the hand-off threads are joined first.
+    wirebay::ReplyLine m_line;
     StoppableWorker m_tasks{StoppableWorker::Join::Plain};
 };
 
