@@ -35,6 +35,13 @@ public:
         qint64 writeSentAfter = -1;
         // Number of the last write reply that came in before the pending block was reported sent.
         qint64 writeEarlyReply = -1;
+        int writeEarlyPacket = -1; // the packet number that early reply named
+        // Acknowledgements taken in this section that named, in DAT3/DAT4, the pending block or
+        // an earlier one, each a higher number than the last (lastEchoed). Past enough of them
+        // the device is taken to echo packet numbers, and an acknowledgement naming an earlier
+        // block is a copy or a late answer, not the pending block's.
+        int echoedAcks = 0;
+        int lastEchoed = -1;
     };
 
     // The state while it is held; releasing it wakes every waiter.

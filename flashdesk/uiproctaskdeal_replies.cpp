@@ -16,7 +16,7 @@
 
 using namespace uiproctaskdeal;
 
-bool UiprocTaskDeal_UpdateTool_Desktop::settleByReply(FLAG_ENUM kind, TASK_RET_CODE code, qint64 replyNo)
+bool UiprocTaskDeal_UpdateTool_Desktop::settleByReply(FLAG_ENUM kind, TASK_RET_CODE code, qint64 replyNo, int packet)
 {
     {
         auto s = m_watch.lock();
@@ -24,19 +24,53 @@ bool UiprocTaskDeal_UpdateTool_Desktop::settleByReply(FLAG_ENUM kind, TASK_RET_C
         if (!(s->sendFlags & bit))
             return false;
         if (kind == FLAG_WRITE_DATA) {
+            // A device seen to echo packet numbers can tell its late copies apart, whenever
+            // they come in.
+            if (isLateCopyLocked(*s, packet))
+                return false;
             // One acknowledgement per block sent: a duplicate or a late answer that came in
             // before the pending block went out is not its acknowledgement. A reply that comes
             // before the queue has reported the block sent is kept until it has.
             if (s->writeSentAfter < 0) {
                 s->writeEarlyReply = replyNo;
+                s->writeEarlyPacket = packet;
                 return false;
             }
             if (replyNo <= s->writeSentAfter)
                 return false;
+            noteEchoLocked(*s, packet);
         }
         settleLocked(s, kind, code);
     }
     return true;
+}
+
+namespace {
+// Whether `packet` names a block before `pending`, counting across the 16-bit wrap.
+bool namesEarlier(int pending, int packet)
+{
+    const int back = (pending - packet) & 0xFFFF;
+    return back >= 1 && back < 0x8000;
+}
+} // namespace
+
+bool UiprocTaskDeal_UpdateTool_Desktop::isLateCopyLocked(const CommandWatch::State &s, int packet)
+{
+    return s.echoedAcks >= kEchoEvidence && packet >= 0 && s.blockNum >= 0 && namesEarlier(s.blockNum & 0xFFFF, packet);
+}
+
+void UiprocTaskDeal_UpdateTool_Desktop::noteEchoLocked(CommandWatch::State &s, int packet)
+{
+    // An acknowledgement taken for block k that names block k or an earlier one (a copy taken
+    // before the rule holds), each name above the last: a device answering one fixed number,
+    // or zeros, never counts.
+    if (s.blockNum < 1 || packet < 1 || packet <= s.lastEchoed)
+        return;
+    const int pending = s.blockNum & 0xFFFF;
+    if (packet == pending || namesEarlier(pending, packet)) {
+        ++s.echoedAcks;
+        s.lastEchoed = packet;
+    }
 }
 
 void UiprocTaskDeal_UpdateTool_Desktop::settleLocked(CommandWatch::Locked &s, FLAG_ENUM kind, TASK_RET_CODE code)
@@ -126,7 +160,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::taskCmdProcess(void *pvData)
         // Through the queue a reply carries its number; one handed in directly is the newest.
         const auto *queue = qobject_cast<biz_CMDSWork *>(sender());
         const qint64 replyNo = queue ? queue->deliveredReplyNo() : std::numeric_limits<qint64>::max();
-        if (settleByReply(FLAG_WRITE_DATA, Success, replyNo)) {
+        if (settleByReply(FLAG_WRITE_DATA, Success, replyNo, reply.DAT3 | reply.DAT4 << 8)) {
             produceLogs(LOG_RECV_WRITE_DATA, MCU, lastRecvCmd());
             clearReTryCount();
         } else {
@@ -257,6 +291,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::noteWriteSent(const model_Protocoldata &
     s->writeSentAfter = sentAfter;
     if (s->writeEarlyReply <= sentAfter)
         return false;
+    noteEchoLocked(*s, s->writeEarlyPacket);
     settleLocked(s, FLAG_WRITE_DATA, Success);
     return true;
 }

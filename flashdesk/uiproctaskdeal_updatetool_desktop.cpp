@@ -42,6 +42,12 @@ bool UiprocTaskDeal_UpdateTool_Desktop::pause(int ms)
     return m_watch.pause(ms);
 }
 
+bool UiprocTaskDeal_UpdateTool_Desktop::waitWhileUnsettled(int ms)
+{
+    m_watch.waitFor(ms, [](const CommandWatch::State &st) { return st.taskCode != Wait; });
+    return !m_watch.closed();
+}
+
 bool UiprocTaskDeal_UpdateTool_Desktop::waitForCommand()
 {
     m_watch.waitFor(cmdPollMs(), [](const CommandWatch::State &st) { return isEnd(TASK_RET_CODE(st.taskCode)); });
@@ -448,6 +454,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::markSentLocked(CommandWatch::Locked &s, 
     if (kind == FLAG_WRITE_DATA) {
         s->writeSentAfter = -1; // queued, not yet on the link
         s->writeEarlyReply = -1;
+        s->writeEarlyPacket = -1;
     }
 }
 
@@ -566,7 +573,12 @@ bool UiprocTaskDeal_UpdateTool_Desktop::writeBlocks(const model_update_tool &sec
     m_SignelWritedSize = 0;
     const quint8 chipType = mcu ? 0 : m_watch.lock()->curChipType;
     const int B = blockSizeOf(chipType);
-    m_watch.lock()->blockNum = -1;
+    {
+        auto s = m_watch.lock();
+        s->blockNum = -1;
+        s->echoedAcks = 0; // each section's firmware is judged afresh
+        s->lastEchoed = -1;
+    }
     if (B <= 0) {
         setFlag_FileTaskCode(Fail);
         return false;
@@ -575,9 +587,8 @@ bool UiprocTaskDeal_UpdateTool_Desktop::writeBlocks(const model_update_tool &sec
     for (;;) {
         if (cursor.atEnd() && dataTaskCode() == Success)
             break;
-        // A poll, not a wake on the reply: a second acknowledgement of the block before must
-        // reach the queue before the next block goes out (one acknowledgement per block).
-        if (!pause(cmdPollMs())) {
+        // Wakes as soon as the block in flight is settled; the poll time bounds each wait.
+        if (!waitWhileUnsettled(cmdPollMs())) {
             setFlag_FileTaskCode(Termination);
             return false;
         }

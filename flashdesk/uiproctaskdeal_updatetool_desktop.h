@@ -153,7 +153,13 @@ private:
     // Settles a pending `kind` for its reply: advances its sequence, clears its bits and sets
     // the command state. False when the kind was not pending. A write reply (number `replyNo`
     // in the queue's order) settles only a block that went to the link before it came in.
-    bool settleByReply(FLAG_ENUM kind, TASK_RET_CODE code, qint64 replyNo = 0);
+    // `packet` is the packet number a write acknowledgement names (DAT3 | DAT4 << 8), -1 if none.
+    bool settleByReply(FLAG_ENUM kind, TASK_RET_CODE code, qint64 replyNo = 0, int packet = -1);
+    // Acknowledgements that must name rising packet numbers before a device is taken to echo
+    // them; from then on one naming an earlier block is a copy or a late answer.
+    static constexpr int kEchoEvidence = 3;
+    static bool isLateCopyLocked(const CommandWatch::State &s, int packet);
+    static void noteEchoLocked(CommandWatch::State &s, int packet);
     void settleLocked(CommandWatch::Locked &s, FLAG_ENUM kind, TASK_RET_CODE code);
     // The queue reports a block write sent: the pending block, if it is this one, is on the
     // link. True when a reply that came in meanwhile has settled it.
@@ -175,6 +181,9 @@ private:
     // Waits until the command in flight has ended (a reply, its watchdog, a break) or the
     // object is being destroyed; false then.
     bool waitForCommand();
+    // Waits up to `ms` for the command in flight to be settled; false when the object is
+    // being destroyed.
+    bool waitWhileUnsettled(int ms);
     bool closing() const { return m_watch.closed(); }
     void startThread(std::function<void()> body);
     void setLastSendCmd(const QString &text);

@@ -478,10 +478,15 @@ void TstUpdateE2E::duplicatedReplies_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("doubled"); // "all" replies, or only the acknowledgement of block 3
     QTest::addColumn<bool>("lastRefused");
+    QTest::addColumn<bool>("lateCopies"); // each copy comes after the next block went out
+    QTest::addColumn<bool>("echo");       // acknowledgements name the block's packet number
     for (const char *link : {"udp", "pty"}) {
-        QTest::addRow("%s, every reply twice", link) << link << "all" << false;
-        QTest::addRow("%s, one reply twice", link) << link << "one" << false;
-        QTest::addRow("%s, every reply twice, last block refused", link) << link << "all" << true;
+        QTest::addRow("%s, every reply twice", link) << link << "all" << false << false << true;
+        QTest::addRow("%s, one reply twice", link) << link << "one" << false << false << true;
+        QTest::addRow("%s, every reply twice, last block refused", link) << link << "all" << true << false << true;
+        QTest::addRow("%s, copies late", link) << link << "all" << false << true << true;
+        QTest::addRow("%s, copies late, last block refused", link) << link << "all" << true << true << true;
+        QTest::addRow("%s, no echo, every reply twice", link) << link << "all" << false << false << false;
     }
 }
 
@@ -490,6 +495,8 @@ void TstUpdateE2E::duplicatedReplies()
     QFETCH(QString, link);
     QFETCH(QString, doubled);
     QFETCH(bool, lastRefused);
+    QFETCH(bool, lateCopies);
+    QFETCH(bool, echo);
     QVERIFY(openLink(link));
     m_dev->setBlockSizeIndex(0xA3, 1); // 128-byte blocks
     const QByteArray fpga = UpdateFileBuilder::pattern(3000, 7);
@@ -504,10 +511,17 @@ void TstUpdateE2E::duplicatedReplies()
     m_emu->setScript([=](const EmuRequest &r) {
         const bool write = r.cmd == 0x9A && r.dat1 == 0xA2;
         testsupport::EmuAnswer answer = dev->answer(r);
+        if (write && !answer.isEmpty() && !echo)
+            answer.first().bytes = testsupport::emu::asciiReply(0x9A, 0xA2, r.dat2, 0, 0);
         if (write && lastRefused && r.dat3 == last && !answer.isEmpty())
             answer.first().bytes = testsupport::emu::asciiReply(0x9A, 0xA2, 0xFF, 0xFF, 0xFF);
-        if (doubled == QLatin1String("all") || (write && r.dat3 == 3))
-            answer += answer;
+        if (doubled == QLatin1String("all") || (write && r.dat3 == 3)) {
+            testsupport::EmuAnswer copies = answer;
+            // Well past the next send tick: the engine has sent the next block by then.
+            for (testsupport::EmuWrite &w : copies)
+                w.delayMs += lateCopies && write ? 40 : 0;
+            answer += copies;
+        }
         return answer;
     });
 
