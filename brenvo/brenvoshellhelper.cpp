@@ -1,6 +1,6 @@
 #include "brenvoshellhelper.h"
 
-#include "timingpolicy.h"
+#include "brenvoshell_timing.h"
 
 #include <QtQml>
 
@@ -19,9 +19,23 @@ QString BrenvoShellHelper::escaped(const QString &text) const
     return text.toHtmlEscaped();
 }
 
-int BrenvoShellHelper::ms(const QString &key, int defaultMs) const
+TimingStore<ShellTiming> &ShellTiming::store()
 {
-    return TimingPolicy::ms(key.toUtf8().constData(), defaultMs);
+    static TimingStore<ShellTiming> s;
+    return s;
+}
+
+int BrenvoShellHelper::ms(int wait) const
+{
+    // In the order of Wait.
+    static int ShellTiming::*const fields[] = {
+        &ShellTiming::autoConnectDelay, &ShellTiming::pebroDoneDelay, &ShellTiming::pebroWaitTimeout,
+        &ShellTiming::supplierWait,     &ShellTiming::osdApplyWait,   &ShellTiming::osdSaveWait,
+    };
+    static_assert(sizeof fields / sizeof fields[0] == OsdSaveWait + 1, "one field per wait");
+    if (wait < 0 || wait > OsdSaveWait)
+        return -1;
+    return ShellTiming::store().get(fields[wait]);
 }
 
 void BrenvoShellHelper::registerType()

@@ -8,18 +8,22 @@
 #include <QUrl>
 
 // Small services the screens cannot do well in QML: URL to local path, rich-text escaping
-// and the screens' own waits, which tests can shorten through the timing policy.
+// and the screens' own waits (ShellTiming), which tests can shorten.
 class BRENVOSHELL_EXPORT BrenvoShellHelper : public QObject
 {
     Q_OBJECT
 public:
+    // The screens' waits, one per ShellTiming field.
+    enum Wait { AutoConnectDelay, PebroDoneDelay, PebroWaitTimeout, SupplierWait, OsdApplyWait, OsdSaveWait };
+    Q_ENUM(Wait)
+
     explicit BrenvoShellHelper(QObject *parent = nullptr);
 
     // The local path of a file URL; empty when the URL names no local file.
     Q_INVOKABLE QString localFile(const QUrl &url) const;
     Q_INVOKABLE QString escaped(const QString &text) const;
-    // Milliseconds of a screen wait: `defaultMs` unless the timing policy overrides `key`.
-    Q_INVOKABLE int ms(const QString &key, int defaultMs) const;
+    // Milliseconds of a screen wait in force; -1 for a value that names no wait.
+    Q_INVOKABLE int ms(int wait) const;
 
     // Registers the singleton "Shell" in module "brenvo.shell" 1.0.
     static void registerType();

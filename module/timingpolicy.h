@@ -5,12 +5,11 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QString>
 
 #include <functional>
 
 // The system's waits, ticks and time-outs live in one struct per library whose fields carry the
-// product values (QueueTiming, LinkTiming, CmdforgeTiming, DeskTiming). Tests change single
+// product values (QueueTiming, LinkTiming, CmdforgeTiming, DeskTiming, ShellTiming). Tests change single
 // fields through the library's store and put everything back with TimingPolicy::reset().
 class MODULE_EXPORT TimingPolicy
 {
@@ -19,11 +18,6 @@ public:
     static void reset();
     // Registers how a store is put back; each store registers itself when it is made.
     static void onReset(std::function<void()> reset);
-
-    // Keyed waits of the QML screens, which cannot name a struct field: the override if one is
-    // set, else `defaultMs`.
-    static int ms(const char *key, int defaultMs);
-    static void set(const QString &key, int ms);
 };
 
 // The values in force of one timing struct. Every operation locks for its own duration.

@@ -1,5 +1,6 @@
 // The real main window from the program's resources, with the real processing classes,
 // driven by object names against an emulated device on UDP 127.0.0.1 and on a pty.
+#include "brenvoshell_timing.h"
 #include "brenvostartup.h"
 
 #include "biz_cmdswork.h"
@@ -151,7 +152,7 @@ void TstMainWindow::init()
 {
     m_hold = true;
     fastEngine();
-    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 50);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 50);
     QFile::remove(m_dir.filePath(kConfigName));
     m_device.reset(new FirmwareDevice);
     m_device->setVersion(0xB1, 16, 0x0102);
@@ -330,7 +331,7 @@ void TstMainWindow::startupLanguage()
     // and neither reads nor writes the file.
     writeSettings({{"ConnectType", 1}, {"RemoteIP", "127.0.0.1"}});
     const QFileInfo before(m_dir.filePath(kConfigName));
-    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 60000);
     QVERIFY(start(locale));
     QCOMPARE(UiprocMain_UpdateTool_Desktop::getCurConnectType(), int(SERIAL));
     QCOMPARE(QFileInfo(m_dir.filePath(kConfigName)).lastModified(), before.lastModified());
@@ -586,7 +587,7 @@ void TstMainWindow::connectionDialog()
     QFETCH(QString, kind);
     QFETCH(bool, opens);
     QFETCH(QString, message);
-    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 60000);
 
     std::shared_ptr<FakeHid> hid;
     std::unique_ptr<Core_USB> usb;
@@ -752,7 +753,7 @@ void TstMainWindow::progressTexts()
     QFETCH(double, per);
     QFETCH(QString, single);
     QFETCH(QString, total);
-    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 60000);
     QVERIFY(start(QStringLiteral("en_US")));
     QObject *engine = named(QStringLiteral("uiproTaskdeal"));
     QVERIFY(QMetaObject::invokeMethod(engine, "sendUpdateProcessValue", Q_ARG(double, per)));
@@ -764,7 +765,7 @@ void TstMainWindow::progressTexts()
 
 void TstMainWindow::basicLog()
 {
-    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 60000);
     QVERIFY(start(QStringLiteral("en_US")));
     QObject *engine = named(QStringLiteral("uiproTaskdeal"));
     const QString line = QStringLiteral("2026-01-02 03:04:05:006-----Send Cmd(<T0001680100000069>) Ok!");
@@ -790,7 +791,7 @@ void TstMainWindow::waitTimesOut()
 {
     QFETCH(QString, host);
     QFETCH(QString, tip);
-    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 60000);
     QVERIFY(start(QStringLiteral("en_US")));
     QObject *target = host == QLatin1String("page") ? page() : named(QStringLiteral("mainMsgBox"))->property("item").value<QObject *>();
     QObject *box = host == QLatin1String("page") ? pageBox() : loaderBox(QStringLiteral("mainMsgBox"));
@@ -810,7 +811,7 @@ void TstMainWindow::waitTimesOut()
 
 void TstMainWindow::pebroMode()
 {
-    TimingPolicy::set(QStringLiteral("ui.pebroDoneDelay"), 100);
+    ShellTiming::store().set(&ShellTiming::pebroDoneDelay, 100);
     // The built-in file of the WENZO model beside the program: MCU, FPGA and EDID sections.
     const QString builtIn = QCoreApplication::applicationDirPath() + QStringLiteral("/Qt5Testd.dll");
     UpdateFileBuilder file;
@@ -933,7 +934,7 @@ void TstMainWindow::selfUpdatePrompts()
 
 void TstMainWindow::storedDrumeModeKept()
 {
-    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 60000);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 60000);
     auto *pty = new testsupport::PtyDevice(testsupport::DeviceEmulator::BinaryFrames);
     m_emu.reset(pty);
     QVERIFY(pty->isValid());

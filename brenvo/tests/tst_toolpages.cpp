@@ -1,5 +1,6 @@
 // The tool screens of the update page, loaded from the program's resources with the real
 // processing classes, driven by object names; the H.264 board is a fake on 127.0.0.1.
+#include "brenvoshell_timing.h"
 #include "brenvostartup.h"
 
 #include "biz_cmdswork.h"
@@ -122,7 +123,7 @@ void TstToolPages::init()
 {
     TimingPolicy::reset();
     // No automatic connection attempts while the tool screens are tried.
-    TimingPolicy::set(QStringLiteral("ui.autoConnectDelay"), 600000);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 600000);
     DeskTiming::store().set(&DeskTiming::h264Poll, 5);
     DeskTiming::store().set(&DeskTiming::h264FinishWait, 10);
     QFile::remove(m_dir.filePath(kConfigName));
@@ -386,7 +387,7 @@ void TstToolPages::osdApply()
     QFETCH(bool, answering);
     QFETCH(QString, message);
     DeskTiming::store().set(&DeskTiming::osdRowInterval, 1);
-    TimingPolicy::set(QStringLiteral("ui.osdApplyWait"), 1000);
+    ShellTiming::store().set(&ShellTiming::osdApplyWait, 1000);
     if (!linkOpens)
         writeLink({{"ConnectType", 0}, {"DeviceType", 1}, {"ComName", m_dir.filePath(QStringLiteral("no-port"))}});
     openOsd(answering);
@@ -642,7 +643,7 @@ void TstToolPages::supplierRefused()
     QFETCH(int, connectType);
     QFETCH(int, deviceType);
     QFETCH(QString, message);
-    TimingPolicy::set(QStringLiteral("ui.supplierWait"), 300);
+    ShellTiming::store().set(&ShellTiming::supplierWait, 300);
     openSupplier(file, QByteArray(10, 'x'), false);
     writeLink({{"ConnectType", connectType}, {"DeviceType", deviceType}});
     QObject *box = named(QStringLiteral("supplierPage"))->property("msgLayer").value<QObject *>();

@@ -69,16 +69,6 @@ private slots:
         TimingPolicy::reset();
         QCOMPARE(store.get().wait, 3000);
     }
-
-    void timingPolicyOverrides()
-    {
-        QCOMPARE(TimingPolicy::ms("x.wait", 3000), 3000);
-        TimingPolicy::set("x.wait", 30);
-        QCOMPARE(TimingPolicy::ms("x.wait", 3000), 30);
-        QCOMPARE(TimingPolicy::ms("x.other", 5), 5);
-        TimingPolicy::reset();
-        QCOMPARE(TimingPolicy::ms("x.wait", 3000), 3000);
-    }
 };
 
 QTEST_GUILESS_MAIN(TstModule)

@@ -134,7 +134,7 @@ Rectangle {
         }
         var json = f_osdJson()
         root_OtherStyle.messageBoxWait(f_QSTR(qsTr("It is Oerating,please wait...")),
-                                       Shell.ms("ui.osdApplyWait", 120000))
+                                       Shell.ms(Shell.OsdApplyWait))
         uiprocCofig.writeOSDParams(json)
         osdProc.setApplyOsd(json)
     }
@@ -144,7 +144,7 @@ Rectangle {
             f_message(f_QSTR(qsTr("Connect error!")))
             return
         }
-        root_OtherStyle.messageBoxWait(f_QSTR(qsTr("Save OSD...")), Shell.ms("ui.osdSaveWait", 6000))
+        root_OtherStyle.messageBoxWait(f_QSTR(qsTr("Save OSD...")), Shell.ms(Shell.OsdSaveWait))
         osdProc.saveOsdtoDevice(index)
     }
 
@@ -153,7 +153,7 @@ Rectangle {
             f_message(f_QSTR(qsTr("Connect error!")))
             return
         }
-        root_OtherStyle.messageBoxWait(f_QSTR(qsTr("Clear OSD...")), Shell.ms("ui.osdSaveWait", 6000))
+        root_OtherStyle.messageBoxWait(f_QSTR(qsTr("Clear OSD...")), Shell.ms(Shell.OsdSaveWait))
         osdProc.clearOsdtoDevice(index)
     }
 

@@ -49,7 +49,7 @@ AbstractWindowStyle {
         }
         supplierProc.refreshFileData(supplierBox.currentIndex + 1, seriesBox.currentIndex + 1, nameField.text,
                                      fileField.text)
-        messageBoxWait(f_QSTR(qsTr("Set LED Manufacturer File...")), Shell.ms("ui.supplierWait", 8000))
+        messageBoxWait(f_QSTR(qsTr("Set LED Manufacturer File...")), Shell.ms(Shell.SupplierWait))
     }
 
     function f_acceptFile(fileUrl) {

@@ -702,7 +702,7 @@ AbstractWindowStyle {
     Timer {
         id: autoConnectTimer
         objectName: "autoConnectTimer"
-        interval: Shell.ms("ui.autoConnectDelay", 2000)
+        interval: Shell.ms(Shell.AutoConnectDelay)
         repeat: false
         onTriggered: {
             var ret = settingform.autoConnect()
@@ -715,7 +715,7 @@ AbstractWindowStyle {
     Timer {
         id: timerPebro
         objectName: "timerPebro"
-        interval: Shell.ms("ui.pebroDoneDelay", 10000)
+        interval: Shell.ms(Shell.PebroDoneDelay)
         repeat: false
         onTriggered: {
             unloadMsgBox()
@@ -1054,7 +1054,7 @@ AbstractWindowStyle {
         mainWindow.f_updateConnectState(true)
         if (isPebro) {
             messageBoxWait(f_QSTR(qsTr("Firmware updating, please do not power off!")),
-                           Shell.ms("ui.pebroWaitTimeout", 600000))
+                           Shell.ms(Shell.PebroWaitTimeout))
             update_all = 1
             btn_update.text = f_QSTR(qsTr("Stop"))
             uiproTaskdeal.f_setPebro(true)
