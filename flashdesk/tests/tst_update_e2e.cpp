@@ -476,7 +476,8 @@ bool TstUpdateE2E::deviceHolds(const QList<QByteArray> &blocks) const
 void TstUpdateE2E::duplicatedReplies_data()
 {
     QTest::addColumn<QString>("link");
-    QTest::addColumn<QString>("doubled"); // "all" replies, or only the acknowledgement of block 3
+    // "all" replies, only the acknowledgement of block 3 ("one"), or "none"
+    QTest::addColumn<QString>("doubled");
     QTest::addColumn<bool>("lastRefused");
     QTest::addColumn<bool>("lateCopies"); // each copy comes after the next block went out
     QTest::addColumn<bool>("echo");       // acknowledgements name the block's packet number
@@ -486,7 +487,8 @@ void TstUpdateE2E::duplicatedReplies_data()
         QTest::addRow("%s, every reply twice, last block refused", link) << link << "all" << true << false << true;
         QTest::addRow("%s, copies late", link) << link << "all" << false << true << true;
         QTest::addRow("%s, copies late, last block refused", link) << link << "all" << true << true << true;
-        QTest::addRow("%s, no echo, every reply twice", link) << link << "all" << false << false << false;
+        // Acknowledgements that all name packet 0 are never taken for copies.
+        QTest::addRow("%s, no echo", link) << link << "none" << false << false << false;
     }
 }
 
@@ -515,7 +517,7 @@ void TstUpdateE2E::duplicatedReplies()
             answer.first().bytes = testsupport::emu::asciiReply(0x9A, 0xA2, r.dat2, 0, 0);
         if (write && lastRefused && r.dat3 == last && !answer.isEmpty())
             answer.first().bytes = testsupport::emu::asciiReply(0x9A, 0xA2, 0xFF, 0xFF, 0xFF);
-        if (doubled == QLatin1String("all") || (write && r.dat3 == 3)) {
+        if (doubled == QLatin1String("all") || (doubled == QLatin1String("one") && write && r.dat3 == 3)) {
             testsupport::EmuAnswer copies = answer;
             // Well past the next send tick: the engine has sent the next block by then.
             for (testsupport::EmuWrite &w : copies)
