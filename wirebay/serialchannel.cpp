@@ -83,6 +83,7 @@ void SerialChannel::send(const QByteArray &frame)
     if (!m_serialPort || !m_serialPort->isOpen())
         return;
     const qint64 written = m_serialPort->write(frame);
+    m_serialPort->flush(); // out now, not when the event loop next turns
     if (written == frame.size()) {
         qDebug() << "Send successful";
         Toolbin::writeLog(QStringLiteral("Send successful:") + textOf(frame));
