@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <chrono>
 #include <climits>
@@ -32,6 +33,8 @@ namespace {
 int sendTickMs() { return QueueTiming::store().get(&QueueTiming::sendTick); }
 int receiveTickMs() { return QueueTiming::store().get(&QueueTiming::receiveTick); }
 int resendPauseMs() { return QueueTiming::store().get(&QueueTiming::resendPause); }
+// Woken, under receiveHexCmdlock, when pushReply has queued a reply.
+QWaitCondition g_replyQueued;
 } // namespace
 
 biz_CMDSWork::biz_CMDSWork()
@@ -65,6 +68,7 @@ void biz_CMDSWork::pushReply(const model_Protocoldata &reply, bool releaseNext)
     QMutexLocker replyLock(&receiveHexCmdlock);
     receivequeueHexCmd.enqueue(reply);
     ++repliesReceived;
+    g_replyQueued.wakeAll();
     if (releaseNext) {
         QMutexLocker sendLock(&HexCmdlock);
         bRetFlag = true;
@@ -86,6 +90,10 @@ void biz_CMDSWork::stopWorkers()
 {
     m_bSendRun = false;
     m_bReceiveRun = false;
+    {
+        QMutexLocker l(&receiveHexCmdlock);
+        g_replyQueued.wakeAll(); // the reply worker's wait for a reply
+    }
     // A worker may wait in a blocking queued emit to this thread: the stop keeps its events
     // flowing.
     m_workers.stop();
@@ -171,9 +179,20 @@ void biz_CMDSWork::juvra_GetQueueWork()
 
 void biz_CMDSWork::juvra_receiveGetQueueWork()
 {
-    WorkerTick replyTicks;
+    // One reply a tick: a reply is delivered as soon as it is queued, but never sooner than a
+    // tick after the reply before it. Without replies the worker still looks once a tick.
+    using clock = std::chrono::steady_clock;
+    clock::time_point lastDelivery{};
+    bool delivered = false;
     for (;;) {
-        replyTicks.wait(m_workers, receiveTickMs());
+        const int tick = receiveTickMs();
+        {
+            QMutexLocker l(&receiveHexCmdlock);
+            if (receivequeueHexCmd.isEmpty() && m_bReceiveRun && !m_workers.stopRequested())
+                g_replyQueued.wait(&receiveHexCmdlock, ulong(qMax(tick, 1)));
+        }
+        if (delivered)
+            m_workers.pauseUntil(lastDelivery + std::chrono::milliseconds(tick));
         bool got = false;
         {
             QMutexLocker l(&receiveHexCmdlock);
@@ -185,6 +204,8 @@ void biz_CMDSWork::juvra_receiveGetQueueWork()
             }
         }
         if (got) {
+            lastDelivery = clock::now();
+            delivered = true;
             if (checkRecvData(m_receiveCmd))
                 emit signalSendReceiveMessage(&m_receiveCmd);
             else

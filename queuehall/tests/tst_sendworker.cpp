@@ -265,6 +265,23 @@ private slots:
         QCOMPARE(seen, (QList<quint8>{0x68, 0x9A}));
     }
 
+    void replyWorkerDeliversOnArrivalOneATick()
+    {
+        // A long tick shows both rules: the first reply does not wait for it, the second does.
+        QueueTiming::store().set(&QueueTiming::receiveTick, 2000);
+        QElapsedTimer clock;
+        QList<qint64> at;
+        connect(work, &biz_CMDSWork::signalSendReceiveMessage, this, [&](void *) { at << clock.elapsed(); },
+                Qt::BlockingQueuedConnection);
+        work->startWorkers();
+        clock.start();
+        ReplyInjector::inject(ReplyInjector::reply(0x68, 1));
+        ReplyInjector::inject(ReplyInjector::reply(0x9A, 2));
+        QVERIFY(waitFor([&] { return at.size() == 2; }, 20000));
+        QVERIFY2(at.at(0) < 1500, qPrintable(QString::number(at.at(0))));
+        QVERIFY2(at.at(1) - at.at(0) >= 1990, qPrintable(QString::number(at.at(1) - at.at(0))));
+    }
+
     void stopEndsBothWorkersWhileOneWaitsOnThisThread()
     {
         QElapsedTimer t;
