@@ -42,12 +42,6 @@ bool UiprocTaskDeal_UpdateTool_Desktop::pause(int ms)
     return m_watch.pause(ms);
 }
 
-bool UiprocTaskDeal_UpdateTool_Desktop::waitWhileUnsettled(int ms)
-{
-    m_watch.waitFor(ms, [](const CommandWatch::State &st) { return st.taskCode != Wait; });
-    return !m_watch.closed();
-}
-
 bool UiprocTaskDeal_UpdateTool_Desktop::waitForCommand()
 {
     m_watch.waitFor(cmdPollMs(), [](const CommandWatch::State &st) { return isEnd(TASK_RET_CODE(st.taskCode)); });
@@ -588,7 +582,7 @@ bool UiprocTaskDeal_UpdateTool_Desktop::writeBlocks(const model_update_tool &sec
         if (cursor.atEnd() && dataTaskCode() == Success)
             break;
         // Wakes as soon as the block in flight is settled; the poll time bounds each wait.
-        if (!waitWhileUnsettled(cmdPollMs())) {
+        if (!waitForCommand()) {
             setFlag_FileTaskCode(Termination);
             return false;
         }

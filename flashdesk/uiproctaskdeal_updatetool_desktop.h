@@ -178,12 +178,9 @@ private:
 
     // Sleeps `ms`; false when the object is being destroyed.
     bool pause(int ms);
-    // Waits until the command in flight has ended (a reply, its watchdog, a break) or the
-    // object is being destroyed; false then.
+    // Waits until the command in flight has ended (a reply, its watchdog, a break), at most
+    // the command poll time, or the object is being destroyed; false then.
     bool waitForCommand();
-    // Waits up to `ms` for the command in flight to be settled; false when the object is
-    // being destroyed.
-    bool waitWhileUnsettled(int ms);
     bool closing() const { return m_watch.closed(); }
     void startThread(std::function<void()> body);
     void setLastSendCmd(const QString &text);

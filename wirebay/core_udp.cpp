@@ -300,16 +300,7 @@ void core_UDP::readPendingDatagrams()
                 }
             }
             const QByteArray block = m_arrayReceived;
-            const quint64 place = m_line.take();
-            const bool started = m_tasks.start([this, place, block, header] {
-                model_Protocoldata joined;
-                if (joinedReply(block, header, joined))
-                    m_line.hand(place, joined);
-                else
-                    m_line.skip(place);
-            });
-            if (!started)
-                m_line.skip(place);
+            m_line.later(m_tasks, [block, header] { return joinedReply(block, header); });
             continue;
         }
         const wireproto::ReplyBlock rule = blockOf(reply);
@@ -329,22 +320,16 @@ void core_UDP::readPendingDatagrams()
 
 void core_UDP::combineSTDCMDandBloackCMD(QByteArray arrayreceived, QByteArray stdCMDIn)
 {
-    joinBlock(arrayreceived, stdCMDIn);
+    if (const auto joined = joinedReply(arrayreceived, stdCMDIn))
+        m_line.now(*joined);
 }
 
-void core_UDP::joinBlock(const QByteArray &arrayreceived, const QByteArray &stdCMDIn)
-{
-    model_Protocoldata joined;
-    if (joinedReply(arrayreceived, stdCMDIn, joined))
-        wirebay::handOff(joined);
-}
-
-bool core_UDP::joinedReply(const QByteArray &arrayreceived, const QByteArray &stdCMDIn, model_Protocoldata &out)
+std::optional<model_Protocoldata> core_UDP::joinedReply(const QByteArray &arrayreceived, const QByteArray &stdCMDIn)
 {
     if (arrayreceived.isEmpty() || stdCMDIn.isEmpty()) {
         wirebay::setRetFlag(true);
         refuse("arrayreceived.isEmpty()||stdCMDIn.isEmpty()");
-        return false;
+        return std::nullopt;
     }
     model_Protocoldata parameters = parseReply(stdCMDIn);
     const wireproto::ReplyBlock rule = blockOf(parameters);
@@ -356,7 +341,7 @@ bool core_UDP::joinedReply(const QByteArray &arrayreceived, const QByteArray &st
         if (block.size() != fixed) {
             wirebay::setRetFlag(true);
             refuse("combineTwoByte(parameters.DAT3, parameters.DAT4) != parameters.arryDatablock.size() return");
-            return false;
+            return std::nullopt;
         }
     } else {
         const qint16 length = qint16(quint16(parameters.DAT3 | parameters.DAT4 << 8));
@@ -364,25 +349,24 @@ bool core_UDP::joinedReply(const QByteArray &arrayreceived, const QByteArray &st
             qDebug() << "arraylen=!arrayreceived.length()";
             wirebay::setRetFlag(true);
             refuse("arraylen=!arrayreceived.size() return");
-            return false;
+            return std::nullopt;
         }
         block = length < 0 ? arrayreceived : arrayreceived.left(length);
         qDebug() << "dataLeng = " << length << block.size();
         if (block.size() != length) {
             wirebay::setRetFlag(true);
             refuse("combineTwoByte(parameters.DAT3, parameters.DAT4) != parameters.arryDatablock.size() return");
-            return false;
+            return std::nullopt;
         }
     }
     // The block ends in its own 8-bit sum.
     if (!wireproto::endsInSum(block)) {
         wirebay::setRetFlag(true);
         refuse("arryDatablock checksum wrong return");
-        return false;
+        return std::nullopt;
     }
     parameters.arryDatablock = block;
-    out = parameters;
-    return true;
+    return parameters;
 }
 
 model_Protocoldata core_UDP::parseReply(const QByteArray &datagram)

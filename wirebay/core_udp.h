@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include <atomic>
+#include <optional>
 
 // ASCII frames over UDP. A reply with a data block comes as two datagrams: the frame,
 // kept as the pending header, and then the block.
@@ -71,9 +72,8 @@ signals:
 
 private:
     static model_Protocoldata parseReply(const QByteArray &datagram);
-    static void joinBlock(const QByteArray &arrayreceived, const QByteArray &stdCMDIn);
-    // The reply of a header and its data-block datagram; false when they do not make one.
-    static bool joinedReply(const QByteArray &arrayreceived, const QByteArray &stdCMDIn, model_Protocoldata &out);
+    // The reply of a header and its data-block datagram; none when they do not make one.
+    static std::optional<model_Protocoldata> joinedReply(const QByteArray &arrayreceived, const QByteArray &stdCMDIn);
     bool acceptSender(const QHostAddress &sender) const;
     void dropSocket(bool drain);
     // The unicast address and port, read under the lock.

@@ -30,8 +30,13 @@ void ReplyLine::now(const model_Protocoldata &reply)
 
 void ReplyLine::later(StoppableWorker &tasks, const model_Protocoldata &reply)
 {
+    later(tasks, [reply] { return std::optional<model_Protocoldata>(reply); });
+}
+
+void ReplyLine::later(StoppableWorker &tasks, std::function<std::optional<model_Protocoldata>()> make)
+{
     const quint64 place = take();
-    if (!tasks.start([this, place, reply] { hand(place, reply); }))
+    if (!tasks.start([this, place, make = std::move(make)] { settle(place, make()); }))
         skip(place); // the link is stopping
 }
 

@@ -36,6 +36,8 @@ public:
     void now(const model_Protocoldata &reply);
     // take() now, hand() on a new thread of `tasks`.
     void later(StoppableWorker &tasks, const model_Protocoldata &reply);
+    // take() now; on a new thread of `tasks`, hand() what `make` gives, or skip() if nothing.
+    void later(StoppableWorker &tasks, std::function<std::optional<model_Protocoldata>()> make);
 
 private:
     void settle(quint64 place, std::optional<model_Protocoldata> reply);
