@@ -141,7 +141,7 @@ void CommandSetSender::queueReply(const model_Protocoldata &data) const
     QMutexLocker lock(&biz_CMDSWork::receiveHexCmdlock);
     if (m_profile.pause == SendPause::Before)
         pause(pauseBeforeMs());
-    biz_CMDSWork::receivequeueHexCmd.enqueue(data);
+    biz_CMDSWork::enqueueReplyLocked(data);
 }
 
 void CommandSetSender::command(int timeout, int cmd, int dat1, int dat2, int dat3, int dat4) const

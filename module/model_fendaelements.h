@@ -96,9 +96,6 @@ struct JuvralinLayerInfo : FendaLayerInfo
 // One Juvralin scene of 80 layers.
 using JuvralinSceneInfo = LargeSceneInfo<JuvralinLayerInfo, 80, 643>;
 
-// Scene store: 16 scenes, indexed [scene].
-using FendaSceneStore = QVector<FendaSceneInfo>;
-using JuvralinSceneStore = QVector<JuvralinSceneInfo>;
 // Rotation store: 16 scenes of one entry per output port, indexed [scene][port].
 using RotationStore = QVector<QVector<RotationInfo>>;
 

@@ -27,14 +27,6 @@ void fill(T (&array)[N], const V &value)
         fill(entry, value);
 }
 
-// Element i of a one-dimensional array set to i.
-template <class T, std::size_t N>
-void fillIndex(T (&array)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        array[i] = T(i);
-}
-
 // Elements first..last (inclusive) of every row set to `value`.
 template <class T, std::size_t Rows, std::size_t Cols, class V>
 void fillColumns(T (&rows)[Rows][Cols], std::size_t first, std::size_t last, const V &value)
@@ -158,13 +150,6 @@ constexpr quint8 lo(int v)
 constexpr quint8 hi(int v)
 {
     return quint8((v >> 8) & 0xFF);
-}
-
-// Number of elements of a fixed array.
-template <class T, std::size_t N>
-constexpr int count(const T (&)[N])
-{
-    return int(N);
 }
 
 } // namespace recordfill

@@ -57,8 +57,6 @@ public:
 
     // Threads started and not yet joined.
     int threadCount() const;
-    // True on one of this object's threads.
-    bool onWorkerThread() const;
 
     // Marks a body that runs on a thread of the caller's own, so that stop() waits for it too.
     class Busy

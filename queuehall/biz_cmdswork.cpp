@@ -66,13 +66,18 @@ void biz_CMDSWork::pauseFor(int ms)
 void biz_CMDSWork::pushReply(const model_Protocoldata &reply, bool releaseNext)
 {
     QMutexLocker replyLock(&receiveHexCmdlock);
-    receivequeueHexCmd.enqueue(reply);
-    ++repliesReceived;
-    g_replyQueued.wakeAll();
+    enqueueReplyLocked(reply);
     if (releaseNext) {
         QMutexLocker sendLock(&HexCmdlock);
         bRetFlag = true;
     }
+}
+
+void biz_CMDSWork::enqueueReplyLocked(const model_Protocoldata &reply)
+{
+    receivequeueHexCmd.enqueue(reply);
+    ++repliesReceived;
+    g_replyQueued.wakeAll();
 }
 
 void biz_CMDSWork::startWorkers()
@@ -182,8 +187,7 @@ void biz_CMDSWork::juvra_receiveGetQueueWork()
     // One reply a tick: a reply is delivered as soon as it is queued, but never sooner than a
     // tick after the reply before it. Without replies the worker still looks once a tick.
     using clock = std::chrono::steady_clock;
-    clock::time_point lastDelivery{};
-    bool delivered = false;
+    clock::time_point lastDelivery{}; // long past: the first reply need not wait
     for (;;) {
         const int tick = receiveTickMs();
         {
@@ -191,8 +195,7 @@ void biz_CMDSWork::juvra_receiveGetQueueWork()
             if (receivequeueHexCmd.isEmpty() && m_bReceiveRun && !m_workers.stopRequested())
                 g_replyQueued.wait(&receiveHexCmdlock, ulong(qMax(tick, 1)));
         }
-        if (delivered)
-            m_workers.pauseUntil(lastDelivery + std::chrono::milliseconds(tick));
+        m_workers.pauseUntil(lastDelivery + std::chrono::milliseconds(tick));
         bool got = false;
         {
             QMutexLocker l(&receiveHexCmdlock);
@@ -205,7 +208,6 @@ void biz_CMDSWork::juvra_receiveGetQueueWork()
         }
         if (got) {
             lastDelivery = clock::now();
-            delivered = true;
             if (checkRecvData(m_receiveCmd))
                 emit signalSendReceiveMessage(&m_receiveCmd);
             else

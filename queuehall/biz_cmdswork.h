@@ -69,6 +69,9 @@ public:
     // The reply hand-off every transport uses: reply lock, push, send lock, bRetFlag true.
     // With releaseNext false the reply is queued and bRetFlag is left alone.
     static void pushReply(const model_Protocoldata &reply, bool releaseNext = true);
+    // Queues a reply, numbered and announced to the reply worker; the caller holds
+    // receiveHexCmdlock. Every reply enters the queue this way.
+    static void enqueueReplyLocked(const model_Protocoldata &reply);
     // The sequence value that follows `sn`; wraps to 0 instead of overflowing.
     static int nextSN(int sn);
 

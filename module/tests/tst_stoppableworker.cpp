@@ -117,8 +117,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return runs.load() >= 5; }, 5000));
         w.stop();
         QCOMPARE(w.threadCount(), 0);
+        // Every thread is joined and no new body can start: the count cannot move any more.
         const int after = runs.load();
-        QTest::qWait(20);
+        QVERIFY(!w.start([&] { ++runs; }));
         QCOMPARE(runs.load(), after);
     }
 

@@ -7,6 +7,7 @@
 #include "waitfor.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -268,18 +269,42 @@ private slots:
     void replyWorkerDeliversOnArrivalOneATick()
     {
         // A long tick shows both rules: the first reply does not wait for it, the second does.
+        // The times are taken on the worker's thread, as each reply goes out.
         QueueTiming::store().set(&QueueTiming::receiveTick, 2000);
         QElapsedTimer clock;
+        QMutex lock;
         QList<qint64> at;
-        connect(work, &biz_CMDSWork::signalSendReceiveMessage, this, [&](void *) { at << clock.elapsed(); },
-                Qt::BlockingQueuedConnection);
+        connect(work, &biz_CMDSWork::signalSendReceiveMessage, work, [&](void *) {
+            QMutexLocker l(&lock);
+            at << clock.elapsed();
+        }, Qt::DirectConnection);
         work->startWorkers();
         clock.start();
         ReplyInjector::inject(ReplyInjector::reply(0x68, 1));
         ReplyInjector::inject(ReplyInjector::reply(0x9A, 2));
-        QVERIFY(waitFor([&] { return at.size() == 2; }, 20000));
+        QVERIFY(waitFor([&] { QMutexLocker l(&lock); return at.size() == 2; }, 20000));
         QVERIFY2(at.at(0) < 1500, qPrintable(QString::number(at.at(0))));
         QVERIFY2(at.at(1) - at.at(0) >= 1990, qPrintable(QString::number(at.at(1) - at.at(0))));
+    }
+
+    void repliesAreNumberedHoweverTheyAreQueued()
+    {
+        QMutex lock;
+        QList<qint64> numbers;
+        connect(work, &biz_CMDSWork::signalSendReceiveMessage, work, [&](void *) {
+            QMutexLocker l(&lock);
+            numbers << work->deliveredReplyNo();
+        }, Qt::DirectConnection);
+        const qint64 before = biz_CMDSWork::repliesReceived;
+        ReplyInjector::inject(ReplyInjector::reply(0x68, 1));
+        {
+            QMutexLocker l(&biz_CMDSWork::receiveHexCmdlock);
+            biz_CMDSWork::enqueueReplyLocked(ReplyInjector::reply(0x9A, 2));
+        }
+        ReplyInjector::inject(ReplyInjector::reply(0x6A, 3));
+        work->startWorkers();
+        QVERIFY(waitFor([&] { QMutexLocker l(&lock); return numbers.size() == 3; }));
+        QCOMPARE(numbers, (QList<qint64>{before + 1, before + 2, before + 3}));
     }
 
     void stopEndsBothWorkersWhileOneWaitsOnThisThread()

@@ -35,9 +35,12 @@ private slots:
         QFETCH(QString, address);
         for (const QNetworkInterface &i : QNetworkInterface::allInterfaces())
             if (!(i.flags() & QNetworkInterface::IsLoopBack))
-                QSKIP("another link is there: nothing is sent");
+                QSKIP("another link is there");
+        // A UDP connect only looks the route up: nothing goes out, even where one exists.
         QUdpSocket socket;
-        QCOMPARE(socket.writeDatagram("x", 1, QHostAddress(address), 2000), qint64(-1));
+        socket.connectToHost(QHostAddress(address), 2000);
+        socket.waitForConnected(5000);
+        QVERIFY2(socket.state() != QAbstractSocket::ConnectedState, qPrintable(socket.errorString()));
     }
 };
 
