@@ -4,6 +4,7 @@
 #include "deviceemulator.h"
 #include "firmwaredevice.h"
 #include "icorebase.h"
+#include "queuehall_timing.h"
 #include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiprocmain_updatetool_desktop.h"
 #include "uiproctaskdeal_updatetool_desktop.h"
@@ -21,8 +22,11 @@ namespace {
 
 const int kPayload = 1024 * 1024;
 const int kBlock = 4096;
-// The send worker hands on at most one command per 10 ms tick.
-const double kFloorBlocksPerSecond = 100.0;
+// The send worker hands on at most one command per tick.
+double floorBlocksPerSecond()
+{
+    return 1000.0 / QueueTiming::store().get(&QueueTiming::sendTick);
+}
 
 bool runOnce(const char *linkName, UiprocMain_UpdateTool_Desktop &main, const QString &file)
 {
@@ -73,7 +77,7 @@ bool runOnce(const char *linkName, UiprocMain_UpdateTool_Desktop &main, const QS
     std::printf("%-4s %d bytes in %d blocks: %.3f s, %.0f bytes/s, %.2f ms per block, %.1f blocks/s, "
                 "%.2f of the floor\n",
                 linkName, kPayload + 128, blocks, seconds, (kPayload + 128) / seconds, seconds * 1000.0 / blocks,
-                rate, rate / kFloorBlocksPerSecond);
+                rate, rate / floorBlocksPerSecond());
     return true;
 }
 
@@ -91,9 +95,10 @@ int main(int argc, char **argv)
 
     UiprocMain_UpdateTool_Desktop::init_UiprocMain(NETWORK);
     UiprocMain_UpdateTool_Desktop main;
-    std::printf("Floor set by the send worker: one command per 10 ms tick, at most %.0f blocks/s, %.0f bytes/s "
+    std::printf("Floor set by the send worker: one command per %d ms tick, at most %.0f blocks/s, %.0f bytes/s "
                 "with %d-byte blocks.\n",
-                kFloorBlocksPerSecond, kBlock * kFloorBlocksPerSecond, kBlock);
+                QueueTiming::store().get(&QueueTiming::sendTick), floorBlocksPerSecond(),
+                kBlock * floorBlocksPerSecond(), kBlock);
     bool ok = runOnce("udp", main, path);
     ok = runOnce("pty", main, path) && ok;
     UiprocMain_UpdateTool_Desktop::biz_cmdswork->stopWorkers();

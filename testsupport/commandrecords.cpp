@@ -1,5 +1,6 @@
 #include "commandrecords.h"
 
+#include "deviceemulator.h"
 #include "fakelink.h"
 
 #include <QRegularExpression>
@@ -41,10 +42,7 @@ QString expectedCommand(const QString &line)
     if (out.endsWith(" ~")) {
         const int bar = out.indexOf(" | ");
         const QByteArray block = QByteArray::fromHex(out.mid(bar + 3, out.size() - bar - 5).toLatin1());
-        quint8 sum = 0;
-        for (char c : block)
-            sum = quint8(sum + quint8(c));
-        out = out.left(out.size() - 1) + hex2(sum);
+        out = out.left(out.size() - 1) + hex2(emu::sum8(block));
     }
     return out;
 }

@@ -78,10 +78,6 @@ inline QByteArray zeros(int n)
 {
     return QByteArray(n, '\0');
 }
-inline QByteArray repeated(const QByteArray &unit, int times)
-{
-    return unit.repeated(times);
-}
 
 // Defaults of layer i: both windows 0, 0, 1920, 1080, layer settings 0, 0, i,
 // alpha 0, order i (13 ints), then `extraInts` zero ints.

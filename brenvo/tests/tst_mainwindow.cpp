@@ -27,6 +27,8 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -152,7 +154,9 @@ void TstMainWindow::init()
 {
     m_hold = true;
     fastEngine();
-    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 50);
+    // Without a saved link the program would reach for the product's default device: a test
+    // connects on its own only after opening an emulated device.
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 60000);
     QFile::remove(m_dir.filePath(kConfigName));
     m_device.reset(new FirmwareDevice);
     m_device->setVersion(0xB1, 16, 0x0102);
@@ -284,6 +288,7 @@ void TstMainWindow::openUdpDevice()
     QVERIFY2(udp->isValid(), "UDP 127.0.0.1:1000 must be free (the test runs in a namespace of its own)");
     m_device->attach(*udp);
     writeSettings({{"ConnectType", 1}, {"RemoteIP", "127.0.0.1"}});
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 50);
 }
 
 void TstMainWindow::openPtyDevice()
@@ -293,6 +298,7 @@ void TstMainWindow::openPtyDevice()
     QVERIFY(pty->isValid());
     m_device->attach(*pty);
     writeSettings({{"ConnectType", 0}, {"DeviceType", 1}, {"ComName", pty->portName()}, {"BaudRate", "115200"}});
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 50);
 }
 
 void TstMainWindow::saveShot(const QString &name)
@@ -375,8 +381,8 @@ void TstMainWindow::startupLanguage()
 
 void TstMainWindow::autoConnectOverUdp()
 {
-    fastEngine();
     openUdpDevice();
+    fastEngine(); // the product's start-up delay
     QVERIFY(start(QStringLiteral("en_US")));
     QObject *timer = named(QStringLiteral("autoConnectTimer"));
     QVERIFY(timer);
@@ -473,6 +479,17 @@ void TstMainWindow::updateChosenRows()
     click(item("rowCheck_0"));
     click(item("rowCheck_2"));
     m_device->clear();
+    // The first block write is answered only once the running page has been looked at.
+    auto gate = std::make_shared<QSemaphore>();
+    auto held = std::make_shared<std::atomic<bool>>(false);
+    FirmwareDevice *dev = m_device.get();
+    m_emu->setScript([dev, gate, held](const testsupport::EmuRequest &r) {
+        const bool write = r.cmd == 0x9A && r.dat1 >= 0xA0 && r.dat1 <= 0xAC && r.dat1 % 2 == 0;
+        if (write && !held->exchange(true))
+            gate->tryAcquire(1, 30000);
+        return dev->answer(r);
+    });
+    const auto open = qScopeGuard([gate] { gate->release(); });
     click(item("btn_update"));
     QVERIFY(boxShows(pageBox(), QStringLiteral("Do you want to upgrade the firmware?")));
     clickBoxButton(pageBox(), QStringLiteral("msgOk"));
@@ -480,6 +497,7 @@ void TstMainWindow::updateChosenRows()
     QCOMPARE(text("btn_update"), QStringLiteral("Stop"));
     QVERIFY(!item("btn_chooseFile")->isEnabled());
     QVERIFY(!item("row_1")->isEnabled());
+    gate->release();
 
     QVERIFY(boxShows(pageBox(), QStringLiteral("New Version Upgraded!"), 30000));
     // Only the chosen sections were written.

@@ -30,8 +30,5 @@ if(BRENVO_BUILD_TESTS)
   brenvo_add_test(tst_translations LABEL unit
     SOURCES ${BRENVO_TRANSLATIONS_DIR}/tests/tst_translations.cpp
     LIBS brenvo_translations)
-  if(TARGET tst_translations)
-    target_compile_definitions(tst_translations PRIVATE
-      BRENVO_TS_DIR="${BRENVO_TRANSLATIONS_DIR}")
-  endif()
+  target_compile_definitions(tst_translations PRIVATE BRENVO_TS_DIR="${BRENVO_TRANSLATIONS_DIR}")
 endif()
