@@ -253,11 +253,8 @@ void UiprocTaskDeal_UpdateTool_Desktop::f_breakUpdate()
 {
     {
         auto s = m_watch.lock();
-        for (int k = FLAG_GOTO_BOOTLOADER; k <= FLAG_READ_BLOCKSIZE; ++k) {
-            s->sendFlags &= ~(1 << k);
-            ++s->flagSeq[k];
-            s->waitFlags &= ~(1 << k);
-        }
+        for (int k = FLAG_GOTO_BOOTLOADER; k <= FLAG_READ_BLOCKSIZE; ++k)
+            clearLocked(*s, FLAG_ENUM(k));
         s->taskCode = Termination;
     }
 }
@@ -645,9 +642,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int 
         auto s = m_watch.lock();
         if (!(s->waitFlags & bit) || !(s->sendFlags & bit) || s->flagSeq[kind] != seq)
             return;
-        s->sendFlags &= ~bit;
-        s->waitFlags &= ~bit;
-        firedSeq = ++s->flagSeq[kind];
+        firedSeq = clearLocked(*s, kind);
     }
     const int retries = addreTryCount();
 

@@ -160,6 +160,10 @@ private:
     static constexpr int kEchoEvidence = 3;
     static bool isLateCopyLocked(const CommandWatch::State &s, int packet);
     static void noteEchoLocked(CommandWatch::State &s, int packet);
+    // Ends `kind` as in flight: advances its sequence (its watchdog stands down) and clears its
+    // bits in both flag sets. Returns the new sequence value.
+    static int clearLocked(CommandWatch::State &s, FLAG_ENUM kind);
+    // clearLocked, then the command state `code`.
     void settleLocked(CommandWatch::Locked &s, FLAG_ENUM kind, TASK_RET_CODE code);
     // The queue reports a block write sent: the pending block, if it is this one, is on the
     // link. True when a reply that came in meanwhile has settled it.
