@@ -416,28 +416,19 @@ void UiprocTaskDeal_UpdateTool_Desktop::slot_closeCONNECT()
 
 bool UiprocTaskDeal_UpdateTool_Desktop::sendWatched(FLAG_ENUM kind, int ms)
 {
-    int seq = 0;
-    int blockNum = 0;
-    QByteArray block;
-    quint8 chipType = 0;
-    quint8 chipAddr = 0;
+    SentCommand sent;
     {
         auto s = m_watch.lock();
         if (s->taskCode == Termination || closing())
             return false;
-        markSentLocked(s, kind);
-        seq = s->flagSeq[kind];
-        blockNum = s->blockNum;
-        block = s->curBlockData;
-        chipType = s->curChipType;
-        chipAddr = s->curChipAddr;
+        sent = markSentLocked(s, kind);
     }
-    startThread([this, kind, seq, ms] { cmdTimeOut(kind, seq, ms); });
-    queueCommand(kind, ms, blockNum, block, chipType, chipAddr);
+    launch(kind, ms, sent);
     return true;
 }
 
-void UiprocTaskDeal_UpdateTool_Desktop::markSentLocked(CommandWatch::Locked &s, FLAG_ENUM kind)
+UiprocTaskDeal_UpdateTool_Desktop::SentCommand
+UiprocTaskDeal_UpdateTool_Desktop::markSentLocked(CommandWatch::Locked &s, FLAG_ENUM kind)
 {
     s->sendFlags |= 1 << kind;
     s->waitFlags |= 1 << kind;
@@ -447,6 +438,20 @@ void UiprocTaskDeal_UpdateTool_Desktop::markSentLocked(CommandWatch::Locked &s, 
         s->writeEarlyReply = -1;
         s->writeEarlyPacket = -1;
     }
+    SentCommand sent;
+    sent.seq = s->flagSeq[kind];
+    sent.blockNum = s->blockNum;
+    sent.block = s->curBlockData;
+    sent.chipType = s->curChipType;
+    sent.chipAddr = s->curChipAddr;
+    return sent;
+}
+
+void UiprocTaskDeal_UpdateTool_Desktop::launch(FLAG_ENUM kind, int ms, const SentCommand &sent)
+{
+    const int seq = sent.seq;
+    startThread([this, kind, seq, ms] { cmdTimeOut(kind, seq, ms); });
+    queueCommand(kind, ms, sent.blockNum, sent.block, sent.chipType, sent.chipAddr);
 }
 
 void UiprocTaskDeal_UpdateTool_Desktop::queueCommand(FLAG_ENUM kind, int ms, int blockNum, const QByteArray &block,
@@ -670,26 +675,15 @@ void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int 
             continue;
         if (!waitWhileCurrent(kind, firedSeq, resendWaitMs()))
             return;
-        int newSeq = 0;
-        int blockNum = 0;
-        QByteArray block;
-        quint8 chipType = 0;
-        quint8 chipAddr = 0;
+        SentCommand sent;
         {
             auto s = m_watch.lock();
             // Broken off, or another event settled this kind meanwhile: send nothing.
             if (s->flagSeq[kind] != firedSeq || s->taskCode == Termination || closing())
                 return;
-            markSentLocked(s, kind);
-            newSeq = s->flagSeq[kind];
-            blockNum = s->blockNum;
-            block = s->curBlockData;
-            chipType = s->curChipType;
-            chipAddr = s->curChipAddr;
+            sent = markSentLocked(s, kind);
         }
-        const int resendMs = kind == FLAG_WRITE_DATA ? blockTimeoutMs(blockNum) : cmdTimeoutMs();
-        startThread([this, kind, newSeq, resendMs] { cmdTimeOut(kind, newSeq, resendMs); });
-        queueCommand(kind, resendMs, blockNum, block, chipType, chipAddr);
+        launch(kind, kind == FLAG_WRITE_DATA ? blockTimeoutMs(sent.blockNum) : cmdTimeoutMs(), sent);
         return;
     }
     auto s = m_watch.lock();
