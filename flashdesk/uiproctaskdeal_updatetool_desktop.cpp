@@ -393,7 +393,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::waitForQueuedUpdateCommands()
     auto queued = [] {
         QMutexLocker l(&biz_CMDSWork::HexCmdlock);
         for (const model_Protocoldata &c : qAsConst(biz_CMDSWork::queueHexCmd))
-            if (c.CMD == 0x9A)
+            if (c.CMD == wireproto::kUpdateCmd)
                 return true;
         return false;
     };
@@ -697,28 +697,3 @@ void UiprocTaskDeal_UpdateTool_Desktop::slot_reStartOpenCommunite()
     setRestartFlag(ok);
     qDebug() << "sig_reStartCONNECT() 2 ret==" << (ok ? "true" : "false");
 }
-
-// ---------------------------------------------------------------------------------------------
-// Replies
-
-
-
-
-
-
-
-
-
-
-
-// ---------------------------------------------------------------------------------------------
-// Command texts and logs
-
-
-
-
-
-
-
-
-
