@@ -73,12 +73,18 @@ void UiprocTaskDeal_UpdateTool_Desktop::noteEchoLocked(CommandWatch::State &s, i
     }
 }
 
-void UiprocTaskDeal_UpdateTool_Desktop::settleLocked(CommandWatch::Locked &s, FLAG_ENUM kind, TASK_RET_CODE code)
+int UiprocTaskDeal_UpdateTool_Desktop::clearLocked(CommandWatch::State &s, FLAG_ENUM kind)
 {
     const int bit = 1 << kind;
-    ++s->flagSeq[kind];
-    s->sendFlags &= ~bit;
-    s->waitFlags &= ~bit;
+    ++s.flagSeq[kind];
+    s.sendFlags &= ~bit;
+    s.waitFlags &= ~bit;
+    return s.flagSeq[kind];
+}
+
+void UiprocTaskDeal_UpdateTool_Desktop::settleLocked(CommandWatch::Locked &s, FLAG_ENUM kind, TASK_RET_CODE code)
+{
+    clearLocked(*s, kind);
     s->taskCode = code;
 }
 
@@ -198,12 +204,8 @@ void UiprocTaskDeal_UpdateTool_Desktop::f_dealReadBlockSize(uchar code, quint16 
         bool settled = false;
         {
             auto s = m_watch.lock();
-            const int bit = 1 << FLAG_READ_BLOCKSIZE;
-            if (s->sendFlags & bit) {
-                ++s->flagSeq[FLAG_READ_BLOCKSIZE];
-                s->sendFlags &= ~bit;
-                s->waitFlags &= ~bit;
-                s->taskCode = size != 0 ? Success : NSSkip;
+            if (s->sendFlags & (1 << FLAG_READ_BLOCKSIZE)) {
+                settleLocked(s, FLAG_READ_BLOCKSIZE, size != 0 ? Success : NSSkip);
                 s->blockSize[kind] = size;
                 settled = true;
             }

@@ -253,11 +253,8 @@ void UiprocTaskDeal_UpdateTool_Desktop::f_breakUpdate()
 {
     {
         auto s = m_watch.lock();
-        for (int k = FLAG_GOTO_BOOTLOADER; k <= FLAG_READ_BLOCKSIZE; ++k) {
-            s->sendFlags &= ~(1 << k);
-            ++s->flagSeq[k];
-            s->waitFlags &= ~(1 << k);
-        }
+        for (int k = FLAG_GOTO_BOOTLOADER; k <= FLAG_READ_BLOCKSIZE; ++k)
+            clearLocked(*s, FLAG_ENUM(k));
         s->taskCode = Termination;
     }
 }
@@ -396,7 +393,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::waitForQueuedUpdateCommands()
     auto queued = [] {
         QMutexLocker l(&biz_CMDSWork::HexCmdlock);
         for (const model_Protocoldata &c : qAsConst(biz_CMDSWork::queueHexCmd))
-            if (c.CMD == 0x9A)
+            if (c.CMD == wireproto::kUpdateCmd)
                 return true;
         return false;
     };
@@ -419,28 +416,19 @@ void UiprocTaskDeal_UpdateTool_Desktop::slot_closeCONNECT()
 
 bool UiprocTaskDeal_UpdateTool_Desktop::sendWatched(FLAG_ENUM kind, int ms)
 {
-    int seq = 0;
-    int blockNum = 0;
-    QByteArray block;
-    quint8 chipType = 0;
-    quint8 chipAddr = 0;
+    SentCommand sent;
     {
         auto s = m_watch.lock();
         if (s->taskCode == Termination || closing())
             return false;
-        markSentLocked(s, kind);
-        seq = s->flagSeq[kind];
-        blockNum = s->blockNum;
-        block = s->curBlockData;
-        chipType = s->curChipType;
-        chipAddr = s->curChipAddr;
+        sent = markSentLocked(s, kind);
     }
-    startThread([this, kind, seq, ms] { cmdTimeOut(kind, seq, ms); });
-    queueCommand(kind, ms, blockNum, block, chipType, chipAddr);
+    launch(kind, ms, sent);
     return true;
 }
 
-void UiprocTaskDeal_UpdateTool_Desktop::markSentLocked(CommandWatch::Locked &s, FLAG_ENUM kind)
+UiprocTaskDeal_UpdateTool_Desktop::SentCommand
+UiprocTaskDeal_UpdateTool_Desktop::markSentLocked(CommandWatch::Locked &s, FLAG_ENUM kind)
 {
     s->sendFlags |= 1 << kind;
     s->waitFlags |= 1 << kind;
@@ -450,6 +438,20 @@ void UiprocTaskDeal_UpdateTool_Desktop::markSentLocked(CommandWatch::Locked &s, 
         s->writeEarlyReply = -1;
         s->writeEarlyPacket = -1;
     }
+    SentCommand sent;
+    sent.seq = s->flagSeq[kind];
+    sent.blockNum = s->blockNum;
+    sent.block = s->curBlockData;
+    sent.chipType = s->curChipType;
+    sent.chipAddr = s->curChipAddr;
+    return sent;
+}
+
+void UiprocTaskDeal_UpdateTool_Desktop::launch(FLAG_ENUM kind, int ms, const SentCommand &sent)
+{
+    const int seq = sent.seq;
+    startThread([this, kind, seq, ms] { cmdTimeOut(kind, seq, ms); });
+    queueCommand(kind, ms, sent.blockNum, sent.block, sent.chipType, sent.chipAddr);
 }
 
 void UiprocTaskDeal_UpdateTool_Desktop::queueCommand(FLAG_ENUM kind, int ms, int blockNum, const QByteArray &block,
@@ -645,9 +647,7 @@ void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int 
         auto s = m_watch.lock();
         if (!(s->waitFlags & bit) || !(s->sendFlags & bit) || s->flagSeq[kind] != seq)
             return;
-        s->sendFlags &= ~bit;
-        s->waitFlags &= ~bit;
-        firedSeq = ++s->flagSeq[kind];
+        firedSeq = clearLocked(*s, kind);
     }
     const int retries = addreTryCount();
 
@@ -675,26 +675,15 @@ void UiprocTaskDeal_UpdateTool_Desktop::cmdTimeOut(FLAG_ENUM kind, int seq, int 
             continue;
         if (!waitWhileCurrent(kind, firedSeq, resendWaitMs()))
             return;
-        int newSeq = 0;
-        int blockNum = 0;
-        QByteArray block;
-        quint8 chipType = 0;
-        quint8 chipAddr = 0;
+        SentCommand sent;
         {
             auto s = m_watch.lock();
             // Broken off, or another event settled this kind meanwhile: send nothing.
             if (s->flagSeq[kind] != firedSeq || s->taskCode == Termination || closing())
                 return;
-            markSentLocked(s, kind);
-            newSeq = s->flagSeq[kind];
-            blockNum = s->blockNum;
-            block = s->curBlockData;
-            chipType = s->curChipType;
-            chipAddr = s->curChipAddr;
+            sent = markSentLocked(s, kind);
         }
-        const int resendMs = kind == FLAG_WRITE_DATA ? blockTimeoutMs(blockNum) : cmdTimeoutMs();
-        startThread([this, kind, newSeq, resendMs] { cmdTimeOut(kind, newSeq, resendMs); });
-        queueCommand(kind, resendMs, blockNum, block, chipType, chipAddr);
+        launch(kind, kind == FLAG_WRITE_DATA ? blockTimeoutMs(sent.blockNum) : cmdTimeoutMs(), sent);
         return;
     }
     auto s = m_watch.lock();
@@ -708,28 +697,3 @@ void UiprocTaskDeal_UpdateTool_Desktop::slot_reStartOpenCommunite()
     setRestartFlag(ok);
     qDebug() << "sig_reStartCONNECT() 2 ret==" << (ok ? "true" : "false");
 }
-
-// ---------------------------------------------------------------------------------------------
-// Replies
-
-
-
-
-
-
-
-
-
-
-
-// ---------------------------------------------------------------------------------------------
-// Command texts and logs
-
-
-
-
-
-
-
-
-

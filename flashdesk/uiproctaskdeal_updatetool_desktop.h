@@ -148,8 +148,19 @@ private:
     bool sendWatched(FLAG_ENUM kind, int ms);
     void queueCommand(FLAG_ENUM kind, int ms, int blockNum, const QByteArray &block, quint8 chipType,
                       quint8 chipAddr);
+    // What a command marked sent goes out with, copied while the watch was held.
+    struct SentCommand
+    {
+        int seq = 0;
+        int blockNum = 0;
+        QByteArray block;
+        quint8 chipType = 0;
+        quint8 chipAddr = 0;
+    };
     // Sets the bits of `kind` and the command state Wait, the watch held as `s`.
-    void markSentLocked(CommandWatch::Locked &s, FLAG_ENUM kind);
+    SentCommand markSentLocked(CommandWatch::Locked &s, FLAG_ENUM kind);
+    // Starts the watchdog of a command marked sent, then queues it with time-out `ms`.
+    void launch(FLAG_ENUM kind, int ms, const SentCommand &sent);
     // Settles a pending `kind` for its reply: advances its sequence, clears its bits and sets
     // the command state. False when the kind was not pending. A write reply (number `replyNo`
     // in the queue's order) settles only a block that went to the link before it came in.
@@ -160,6 +171,10 @@ private:
     static constexpr int kEchoEvidence = 3;
     static bool isLateCopyLocked(const CommandWatch::State &s, int packet);
     static void noteEchoLocked(CommandWatch::State &s, int packet);
+    // Ends `kind` as in flight: advances its sequence (its watchdog stands down) and clears its
+    // bits in both flag sets. Returns the new sequence value.
+    static int clearLocked(CommandWatch::State &s, FLAG_ENUM kind);
+    // clearLocked, then the command state `code`.
     void settleLocked(CommandWatch::Locked &s, FLAG_ENUM kind, TASK_RET_CODE code);
     // The queue reports a block write sent: the pending block, if it is this one, is on the
     // link. True when a reply that came in meanwhile has settled it.

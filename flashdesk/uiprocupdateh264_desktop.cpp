@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 
-#include <chrono>
 #include <mutex>
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "biz_cmdswork.h"
 #include "fakelink.h"
+#include "linkedqueue.h"
 #include "uiprocmain_updatetool_desktop.h"
 #include "flashdesk_timing.h"
 #include "queuehall_timing.h"
@@ -70,13 +71,13 @@ model_Protocoldata reply(quint8 cmd, quint8 dat1, quint8 dat3 = 0, quint8 dat4 =
 }
 
 // A page connected to a running send worker whose link acknowledges every command at once.
-struct AckedPage
+// The queue base has put queues and timings back before the page sets its own.
+struct AckedPage : LinkedQueue
 {
     explicit AckedPage(int rowInterval)
     {
         QueueTiming::store().set(&QueueTiming::sendTick, 1);
         DeskTiming::store().set(&DeskTiming::osdRowInterval, rowInterval);
-        link.attach(&work);
         link.setResponder([](const model_Protocoldata &c, model_Protocoldata &r) {
             r = reply(c.CMD, c.DAT1);
             return true;
@@ -87,11 +88,10 @@ struct AckedPage
     }
     ~AckedPage()
     {
+        // The workers stop while the page still takes their signals.
         work.stopWorkers();
         UiprocMain_UpdateTool_Desktop::biz_cmdswork = nullptr;
     }
-    biz_CMDSWork work;
-    FakeLink link;
     Uiproc_OSDSet_Desktop osd;
     QSignalSpy spy{&osd, &Uiproc_OSDSet_Desktop::sendMsg};
 };

@@ -43,7 +43,7 @@ const int kCmdTimeout = 1000;
 // Time-out of a command meant to go unanswered, in cases where no answered command shares it.
 const int kLostTimeout = 300;
 
-// Sets the time-out `key` to `ms` and the pause before a reopen to twice that. As in the
+// Sets the time-out `field` to `ms` and the pause before a reopen to twice that. As in the
 // product, the engine's resend is queued after the queue has given the last send up; the
 // queue counts its own two time-outs in send ticks, which a busy machine stretches.
 void setTimeout(int DeskTiming::*field, int ms)
@@ -248,7 +248,6 @@ void TstUpdateE2E::cleanupTestCase()
 void TstUpdateE2E::init()
 {
     TimingPolicy::reset();
-    DeskTiming::store().set(&DeskTiming::updateCmdTimeout, kCmdTimeout);
     DeskTiming::store().set(&DeskTiming::updateFirstBlockTimeout, kCmdTimeout);
     DeskTiming::store().set(&DeskTiming::updateBootloaderWait, 150);
     setTimeout(&DeskTiming::updateCmdTimeout, kCmdTimeout);
