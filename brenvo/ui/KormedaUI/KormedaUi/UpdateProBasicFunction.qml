@@ -23,7 +23,9 @@ AbstractWindowStyle {
     property bool m_indicate: false
 
     readonly property bool deviceKnown: m_device !== "????"
-    readonly property bool isPebro: m_device === "pebro" || m_device === "pebro+" || m_device === "WENZO"
+    // The small models, in the order of their built-in update files.
+    readonly property var pebroModels: ["pebro", "pebro+", "WENZO"]
+    readonly property bool isPebro: pebroModels.indexOf(m_device) >= 0
     readonly property bool deviceToolsEnabled: deviceKnown && !isPebro
     readonly property bool onWindows: Qt.platform.os === "windows"
     readonly property bool onLinux: Qt.platform.os === "linux"
@@ -746,12 +748,9 @@ AbstractWindowStyle {
             mainWindow.f_updateDeviceType(deviceName)
             mainWindow.f_updateConnectState(true)
             m_device = deviceName
-            if (deviceName === "pebro")
-                f_initPebro(0)
-            else if (deviceName === "pebro+")
-                f_initPebro(1)
-            else if (deviceName === "WENZO")
-                f_initPebro(2)
+            const pebro = f_pebroIndex()
+            if (pebro >= 0)
+                f_initPebro(pebro)
             else
                 uiproTaskdeal.f_setPebro(false)
         }
@@ -1009,7 +1008,7 @@ AbstractWindowStyle {
     }
 
     function f_pebroIndex() {
-        return ["pebro", "pebro+", "WENZO"].indexOf(m_device)
+        return pebroModels.indexOf(m_device)
     }
 
     function f_updateClicked() {
