@@ -122,6 +122,11 @@ QString progressText(const char *context, qlonglong byteReceived, qlonglong byte
     return QCoreApplication::translate(context, "%1").arg(double(v), 0, 'g');
 }
 
+QString signaturePath(const QString &path)
+{
+    return path + QStringLiteral(".sig");
+}
+
 bool verifyPackage(const QString &path, QString *why)
 {
     const QByteArray der = publicKey();
@@ -129,7 +134,7 @@ bool verifyPackage(const QString &path, QString *why)
         *why = notStarted(QStringLiteral("no public key is set to check its signature."));
         return false;
     }
-    QFile sigFile(path + QStringLiteral(".sig"));
+    QFile sigFile(signaturePath(path));
     if (!sigFile.open(QIODevice::ReadOnly)) {
         *why = notStarted(QStringLiteral("its signature file %1.sig is missing.").arg(QFileInfo(path).fileName()));
         return false;

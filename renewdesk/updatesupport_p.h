@@ -42,6 +42,9 @@ int compareVersions(const QString &running, const QString &online, bool *sameSha
 // while the size is unknown.
 QString progressText(const char *context, qlonglong byteReceived, qlonglong byteTotal);
 
+// The detached signature of the package at `path`, on disk or on the server: "<path>.sig".
+QString signaturePath(const QString &path);
+
 // Checks the package at `path` against its detached signature "<path>.sig". On failure
 // `why` says why, in words for the user.
 bool verifyPackage(const QString &path, QString *why);
