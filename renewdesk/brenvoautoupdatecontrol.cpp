@@ -221,19 +221,18 @@ void BrenvoAutoUpdateControl::rFroUThread_updateComplete(bool isOk, QString erro
             data->m_failed = true;
             data->m_failText = errorString;
         }
+        // Only after newBinFileBeLoaded: a receiver that calls updateApp still finds it running.
+        data->m_running = false;
     }
     const int n = data->m_lstLoadFileName.size();
     if (n == 0 || data->m_loadCount == n) {
         if (!fromList) {
-            data->m_running = false;
             isOk = !data->m_failed;
             errorString = data->m_failText;
         }
         emit signalUpdateComplete(isOk, errorString);
         return;
     }
-    if (!fromList)
-        data->m_running = false;
     exitApp();
 }
 
