@@ -46,18 +46,11 @@ BrenvoAutoUpdateControl::BrenvoAutoUpdateControl(QObject *parent)
     , data(new BrenvoAutoUpdateControlPrivate)
 {
     BrenvoWorkerObj *list = data->m_configObj;
-    connect(data->m_configThread, &QThread::started, list, &UpdateWorkerObj::creatConnect);
-    connect(data->m_configThread, &QThread::finished, list, &UpdateWorkerObj::releaseTransfer,
-            Qt::DirectConnection);
     connect(this, &BrenvoAutoUpdateControl::sigLookUpHostResult, this, &BrenvoAutoUpdateControl::onlineResult);
     connect(list, &BrenvoWorkerObj::isNeedUpdate, this, &BrenvoAutoUpdateControl::rFroUThread_isNeedUpdate);
     connect(list, &BrenvoWorkerObj::newFileName, this, &BrenvoAutoUpdateControl::rFroUThread_newFileName);
-    connect(list, &UpdateWorkerObj::receiveDateUpdate, this, &BrenvoAutoUpdateControl::rFroUThread_receiveDateUpdate);
-    connect(list, &UpdateWorkerObj::updateComplete, this, &BrenvoAutoUpdateControl::rFroUThread_updateComplete);
     connect(list, &BrenvoWorkerObj::setIsRestart, this, &BrenvoAutoUpdateControl::onIsRestart);
-    // The worker ends its own thread's loop directly: a queued quit could reach a later run of
-    // the thread and end the next fetch before it answers.
-    connect(list, &UpdateWorkerObj::quitThread, data->m_configThread, &QThread::quit, Qt::DirectConnection);
+    renewdesk::wirePair(this, list, data->m_configThread);
 }
 
 BrenvoAutoUpdateControl::~BrenvoAutoUpdateControl()
@@ -228,19 +221,18 @@ void BrenvoAutoUpdateControl::rFroUThread_updateComplete(bool isOk, QString erro
             data->m_failed = true;
             data->m_failText = errorString;
         }
+        // Only after newBinFileBeLoaded: a receiver that calls updateApp still finds it running.
+        data->m_running = false;
     }
     const int n = data->m_lstLoadFileName.size();
     if (n == 0 || data->m_loadCount == n) {
         if (!fromList) {
-            data->m_running = false;
             isOk = !data->m_failed;
             errorString = data->m_failText;
         }
         emit signalUpdateComplete(isOk, errorString);
         return;
     }
-    if (!fromList)
-        data->m_running = false;
     exitApp();
 }
 
@@ -262,15 +254,6 @@ BrenvoAutoUpdateControl::Start BrenvoAutoUpdateControl::startDownload(int index,
     // A download worker runs once; one that ran or runs is left alone.
     if (thread->isRunning() || thread->isFinished())
         return Start::Busy;
-    connect(thread, &QThread::started, worker, &UpdateWorkerObj::creatConnect, Qt::UniqueConnection);
-    connect(thread, &QThread::finished, worker, &UpdateWorkerObj::releaseTransfer,
-            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
-    connect(worker, &UpdateWorkerObj::receiveDateUpdate, this, &BrenvoAutoUpdateControl::rFroUThread_receiveDateUpdate,
-            Qt::UniqueConnection);
-    connect(worker, &UpdateWorkerObj::updateComplete, this, &BrenvoAutoUpdateControl::rFroUThread_updateComplete,
-            Qt::UniqueConnection);
-    connect(worker, &UpdateWorkerObj::quitThread, thread, &QThread::quit,
-            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     if (index == 0) {
         data->m_failed = false;
         data->m_failText.clear();
@@ -289,12 +272,16 @@ BrenvoAutoUpdateControl::Start BrenvoAutoUpdateControl::startDownload(int index,
 }
 
 // Replaces every download pair by `count` new ones, stopping a running download first.
+// This is the only place pairs are made, so each is wired here exactly once.
 void BrenvoAutoUpdateControl::makePairs(int count)
 {
     releasePairs();
     for (int i = 0; i < count; ++i) {
-        data->m_lstLoadFileObj.append(new BrenvoWorkerObj);
-        data->m_lstLoadFileThread.append(new QThread);
+        BrenvoWorkerObj *worker = new BrenvoWorkerObj;
+        QThread *thread = new QThread;
+        renewdesk::wirePair(this, worker, thread);
+        data->m_lstLoadFileObj.append(worker);
+        data->m_lstLoadFileThread.append(thread);
     }
 }
 

@@ -36,7 +36,7 @@ SiblingAutoUpdateControl::SiblingAutoUpdateControl(const QString &product, Worke
     connect(this, &SiblingAutoUpdateControl::sigLookUpHostResult, this, &SiblingAutoUpdateControl::onlineResult);
     connect(data->m_configObj, &SiblingWorkerObj::isNeedUpdate, this, &SiblingAutoUpdateControl::rFroUThread_isNeedUpdate);
     connect(data->m_configObj, &SiblingWorkerObj::newFileName, this, &SiblingAutoUpdateControl::rFroUThread_newFileName);
-    wire(data->m_configObj, data->m_configThread);
+    renewdesk::wirePair(this, data->m_configObj, data->m_configThread);
 }
 
 SiblingAutoUpdateControl::~SiblingAutoUpdateControl()
@@ -57,16 +57,6 @@ SiblingAutoUpdateControl::~SiblingAutoUpdateControl()
 QString SiblingAutoUpdateControl::listFileName() const
 {
     return data->m_product + QStringLiteral("Config.txt");
-}
-
-// The thread's start sends the worker's request; its results come to this control.
-void SiblingAutoUpdateControl::wire(SiblingWorkerObj *worker, QThread *thread)
-{
-    connect(thread, &QThread::started, worker, &UpdateWorkerObj::creatConnect);
-    connect(thread, &QThread::finished, worker, &UpdateWorkerObj::releaseTransfer, Qt::DirectConnection);
-    connect(worker, &UpdateWorkerObj::receiveDateUpdate, this, &SiblingAutoUpdateControl::rFroUThread_receiveDateUpdate);
-    connect(worker, &UpdateWorkerObj::updateComplete, this, &SiblingAutoUpdateControl::rFroUThread_updateComplete);
-    connect(worker, &UpdateWorkerObj::quitThread, thread, &QThread::quit, Qt::DirectConnection);
 }
 
 void SiblingAutoUpdateControl::setVersion(QString version)
@@ -148,7 +138,7 @@ void SiblingAutoUpdateControl::updateApp()
     }
     data->m_loadFileThread = new QThread;
     data->m_loadFileObj = data->makeWorker();
-    wire(data->m_loadFileObj, data->m_loadFileThread);
+    renewdesk::wirePair(this, data->m_loadFileObj, data->m_loadFileThread);
     data->m_loadFileObj->setFetchSignature(true);
     if (!data->m_loadFileObj->creatFile(QDir::currentPath(), data->m_fileName)) {
         qDebug() << "创建文件失败";

@@ -46,7 +46,6 @@ protected:
     SiblingAutoUpdateControl(const QString &product, WorkerFactory makeWorker, QObject *parent);
 
 private:
-    void wire(SiblingWorkerObj *worker, QThread *thread);
     QString listFileName() const;
 
     SiblingAutoUpdateControlPrivate *data;

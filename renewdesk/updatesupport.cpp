@@ -54,6 +54,24 @@ QString notStarted(const QString &reason)
     return QStringLiteral("The update package was not started: %1").arg(reason);
 }
 
+// Ends the event loop of `thread` and waits for it without limit.
+void quitAndWait(QThread *thread)
+{
+    thread->quit();
+    thread->wait();
+}
+
+// Ends `thread` unless it has finished and frees it, writing `before` and `after` with its
+// finished state around the wait.
+void endThread(QThread *thread, const QString &before, const QString &after)
+{
+    qDebug().noquote() << before << thread->isFinished();
+    if (!thread->isFinished())
+        quitAndWait(thread);
+    qDebug().noquote() << after << thread->isFinished();
+    delete thread;
+}
+
 } // namespace
 
 void setQuitHandler(std::function<void()> handler)
@@ -122,6 +140,11 @@ QString progressText(const char *context, qlonglong byteReceived, qlonglong byte
     return QCoreApplication::translate(context, "%1").arg(double(v), 0, 'g');
 }
 
+QString signaturePath(const QString &path)
+{
+    return path + QStringLiteral(".sig");
+}
+
 bool verifyPackage(const QString &path, QString *why)
 {
     const QByteArray der = publicKey();
@@ -129,7 +152,7 @@ bool verifyPackage(const QString &path, QString *why)
         *why = notStarted(QStringLiteral("no public key is set to check its signature."));
         return false;
     }
-    QFile sigFile(path + QStringLiteral(".sig"));
+    QFile sigFile(signaturePath(path));
     if (!sigFile.open(QIODevice::ReadOnly)) {
         *why = notStarted(QStringLiteral("its signature file %1.sig is missing.").arg(QFileInfo(path).fileName()));
         return false;
@@ -191,13 +214,7 @@ bool startPackage(const QString &path, const QString &argument, QString *why)
 
 void stopThread(QThread *thread, const QString &label)
 {
-    qDebug().noquote() << label + QStringLiteral("_1：") << thread->isFinished();
-    if (!thread->isFinished()) {
-        thread->quit();
-        thread->wait();
-    }
-    qDebug().noquote() << label + QStringLiteral("_2：") << thread->isFinished();
-    delete thread;
+    endThread(thread, label + QStringLiteral("_1："), label + QStringLiteral("_2："));
 }
 
 void retireWorker(QObject *owner, QList<QObject *> *retired, QObject *worker)
@@ -219,10 +236,9 @@ bool lookupSucceeded(const QHostInfo &host)
 
 void fetchList(UpdateWorkerObj *worker, QThread *thread, const QString &fileName)
 {
-    if (thread->isRunning()) {
-        thread->quit();
-        thread->wait();
-    }
+    // Only a thread that runs: one never started has nothing to end yet.
+    if (thread->isRunning())
+        quitAndWait(thread);
     if (worker->thread() != thread)
         worker->moveToThread(thread);
     worker->downLoadFile(fileUrl(fileName), true);
@@ -231,13 +247,8 @@ void fetchList(UpdateWorkerObj *worker, QThread *thread, const QString &fileName
 
 void releaseListWorker(QObject *owner, QList<QObject *> *retired, QObject *worker, QThread *thread)
 {
-    qDebug() << "data->m_configThread->isFinished(): " << thread->isFinished();
-    if (!thread->isFinished()) {
-        thread->quit();
-        thread->wait();
-    }
-    qDebug() << "data->m_configThread->isFinished(): " << thread->isFinished();
-    delete thread;
+    const QString state = QStringLiteral("data->m_configThread->isFinished(): ");
+    endThread(thread, state, state);
     retireWorker(owner, retired, worker);
 }
 

@@ -3,13 +3,14 @@
 
 // Helpers shared by the update controls and their workers.
 
+#include "updateworkerobj.h"
+
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QThread>
 
 class QHostInfo;
-class QObject;
-class QThread;
-class UpdateWorkerObj;
 
 namespace renewdesk {
 
@@ -42,6 +43,9 @@ int compareVersions(const QString &running, const QString &online, bool *sameSha
 // while the size is unknown.
 QString progressText(const char *context, qlonglong byteReceived, qlonglong byteTotal);
 
+// The detached signature of the package at `path`, on disk or on the server: "<path>.sig".
+QString signaturePath(const QString &path);
+
 // Checks the package at `path` against its detached signature "<path>.sig". On failure
 // `why` says why, in words for the user.
 bool verifyPackage(const QString &path, QString *why);
@@ -64,6 +68,20 @@ void retireWorker(QObject *owner, QList<QObject *> *retired, QObject *worker);
 
 // Writes a failed reachability look-up to the debug output; true when it succeeded.
 bool lookupSucceeded(const QHostInfo &host);
+
+// Wires a transfer pair to `control`, once, when the pair is made: the thread's start sends
+// the worker's request, its end drops the transfer, and the worker's progress and result come
+// to the control. The worker ends its own thread's loop directly: a queued quit could reach a
+// later run of the thread and end the next fetch before it answers.
+template <typename Control>
+void wirePair(Control *control, UpdateWorkerObj *worker, QThread *thread)
+{
+    QObject::connect(thread, &QThread::started, worker, &UpdateWorkerObj::creatConnect);
+    QObject::connect(thread, &QThread::finished, worker, &UpdateWorkerObj::releaseTransfer, Qt::DirectConnection);
+    QObject::connect(worker, &UpdateWorkerObj::receiveDateUpdate, control, &Control::rFroUThread_receiveDateUpdate);
+    QObject::connect(worker, &UpdateWorkerObj::updateComplete, control, &Control::rFroUThread_updateComplete);
+    QObject::connect(worker, &UpdateWorkerObj::quitThread, thread, &QThread::quit, Qt::DirectConnection);
+}
 
 // Fetches the list `fileName` with `worker` in `thread`. The thread may still be ending an
 // earlier fetch whose results have all arrived: it is waited for first.

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString signaturePath(const QString &path)
-{
-    return path + QStringLiteral(".sig");
-}
-
 QString partPath(const QString &path)
 {
     return path + QStringLiteral(".part");
@@ -106,7 +101,7 @@ bool UpdateWorkerObj::creatFile(QString dir, QString fileName)
         QFile::remove(path);
     QFile::remove(partPath(path));
     if (data->m_fetchSignature)
-        QFile::remove(signaturePath(path));
+        QFile::remove(renewdesk::signaturePath(path));
     delete data->m_file;
     data->m_file = nullptr;
     qDebug() << "str: " << path;
@@ -252,7 +247,7 @@ bool UpdateWorkerObj::endDownload(QNetworkReply *reply)
         data->m_signaturePhase = true;
         data->m_signature.clear();
         QUrl url = data->m_urlAdress;
-        url.setPath(url.path(QUrl::FullyEncoded) + QStringLiteral(".sig"));
+        url.setPath(renewdesk::signaturePath(url.path(QUrl::FullyEncoded)));
         sendRequest(url);
         return true;
     }
@@ -287,7 +282,7 @@ void UpdateWorkerObj::completeDownload()
         delete data->m_file;
         data->m_file = nullptr;
         if (!data->m_signature.isEmpty()) {
-            QFile sig(signaturePath(path));
+            QFile sig(renewdesk::signaturePath(path));
             if (!sig.open(QIODevice::WriteOnly) || sig.write(data->m_signature) != data->m_signature.size()) {
                 qDebug() << "cannot store the signature of" << path;
                 sig.remove();
