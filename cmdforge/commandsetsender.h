@@ -71,8 +71,6 @@ public:
     void command(int timeout, int cmd, int dat1, int dat2, int dat3, int dat4, const QByteArray &block) const;
     void lengthBlock(int timeout, int cmd, int dat1, int dat2, const QByteArray &block) const;
 
-    const SenderProfile &profile() const { return m_profile; }
-
     // setRetFlagStatus
     static void setRetFlag(bool flag);
     // setCheckSum: the 8-bit sum of buf[0..n-1] into buf[n]; nothing for a null buffer or n < 0.
@@ -82,10 +80,6 @@ public:
     static void splitTwoByte(short value, uchar &low, uchar &high);
     // r x 65536 + g x 256 + b; components above 255 carry over, and the sum wraps in 32 bits.
     static int rgbToInt(int r, int g, int b);
-
-    // Pause lengths with the send lock held (ms), from CmdforgeTiming.
-    static int pauseAfterMs();
-    static int pauseBeforeMs();
 
 private:
     bool senderGateOpen(int cmd, int dat1) const;
