@@ -49,10 +49,11 @@ void pause(int ms)
         QThread::msleep(ulong(ms));
 }
 
-} // namespace
+// Pause lengths with the send lock held (ms), from CmdforgeTiming.
+int pauseAfterMs() { return CmdforgeTiming::store().get(&CmdforgeTiming::sendPause); }
+int pauseBeforeMs() { return CmdforgeTiming::store().get(&CmdforgeTiming::leadPause); }
 
-int CommandSetSender::pauseAfterMs() { return CmdforgeTiming::store().get(&CmdforgeTiming::sendPause); }
-int CommandSetSender::pauseBeforeMs() { return CmdforgeTiming::store().get(&CmdforgeTiming::leadPause); }
+} // namespace
 
 bool CommandSetSender::senderGateOpen(int cmd, int dat1) const
 {

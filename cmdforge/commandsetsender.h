@@ -64,14 +64,12 @@ public:
     // addToReceivedQueue: appends to the reply queue (a Before pause is kept there too).
     void queueReply(const model_Protocoldata &data) const;
 
-    // The building blocks of the command methods of the sets that are not templates: one
-    // command, with a block or without; DAT3/DAT4 as given, or the block's length in them. An
+    // The building blocks of the command methods, for the template sets too: one command,
+    // with a block or without; DAT3/DAT4 as given, or the block's length in them. An
     // empty block, or one too long for the 16-bit length, queues nothing.
     void command(int timeout, int cmd, int dat1, int dat2 = 0, int dat3 = 0, int dat4 = 0) const;
     void command(int timeout, int cmd, int dat1, int dat2, int dat3, int dat4, const QByteArray &block) const;
     void lengthBlock(int timeout, int cmd, int dat1, int dat2, const QByteArray &block) const;
-
-    const SenderProfile &profile() const { return m_profile; }
 
     // setRetFlagStatus
     static void setRetFlag(bool flag);
@@ -82,10 +80,6 @@ public:
     static void splitTwoByte(short value, uchar &low, uchar &high);
     // r x 65536 + g x 256 + b; components above 255 carry over, and the sum wraps in 32 bits.
     static int rgbToInt(int r, int g, int b);
-
-    // Pause lengths with the send lock held (ms), from CmdforgeTiming.
-    static int pauseAfterMs();
-    static int pauseBeforeMs();
 
 private:
     bool senderGateOpen(int cmd, int dat1) const;

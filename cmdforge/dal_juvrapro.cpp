@@ -1,8 +1,7 @@
 #include "dal_juvrapro.h"
 
 #include "commandsetsender.h"
-#include "sendstep_p.h"
-#include "wireproto/blockwriter.h"
+#include "layerblocks_p.h"
 
 using P = model_juvraproparam;
 
@@ -11,8 +10,8 @@ namespace {
 constexpr int kEdidBlock = 2048; // data and sum
 
 // How CmdforgeBase queues: no stamp, no gate, 10 ms after the push.
-constexpr cmdforge::SenderProfile kBaseProfile{-1, cmdforge::SendGate::Open, cmdforge::SendPause::After, nullptr,
-                                               false};
+constexpr cmdforge::CommandSetSender kBaseSender{
+    cmdforge::SenderProfile{-1, cmdforge::SendGate::Open, cmdforge::SendPause::After, nullptr, false}};
 
 } // namespace
 
@@ -34,27 +33,17 @@ void dal_juvrapro::address(const P &p, int command, const quint8 (&bytes)[4])
     cmd(p, command, bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-void dal_juvrapro::addressed(const QString &ip, const P &p, int command, int dat1, int dat2, int dat3)
-{
-    model_Protocoldata record =
-        cmdforge::commandRecord(uchar(command), uchar(dat1), uchar(dat2), uchar(dat3), 0, p.nTimeOut, nullptr, 0);
-    record.DeviceIP = ip;
-    addToQueue(record);
-}
+void dal_juvrapro::searchDeivce(P p) { kBaseSender.search(p.nTimeOut); }
 
-void dal_juvrapro::searchDeivce(P p) { cmdforge::CommandSetSender(kBaseProfile).search(p.nTimeOut); }
-
-void dal_juvrapro::getSaveDataForSysPlan(int index, QString ip, P p) { addressed(ip, p, 0x68, 0x09, index, index >> 8); }
-void dal_juvrapro::setTakeForSysPlan(QString ip, P p) { addressed(ip, p, 0x72, 0x42, 0x01, 0x00); }
+void dal_juvrapro::getSaveDataForSysPlan(int index, QString ip, P p) { kBaseSender.sendTo(ip, p.nTimeOut, 0x68, 0x09, index, index >> 8, 0); }
+void dal_juvrapro::setTakeForSysPlan(QString ip, P p) { kBaseSender.sendTo(ip, p.nTimeOut, 0x72, 0x42, 0x01, 0x00, 0); }
 
 void dal_juvrapro::set_EDID_Input(unsigned char *edid, int length, P p)
 {
     if (length < 0 || length >= kEdidBlock || (length > 0 && !edid))
         return;
-    uchar block[kEdidBlock] = {};
-    wireproto::BlockWriter w(block, kEdidBlock);
-    w.bytes(edid, length).sum();
-    f_SendCmd(p.nTimeOut, 0xF0, 0x0C, p.nEDIDInput, uchar(w.size()), uchar(w.size() >> 8), block, w.size());
+    const QByteArray block = cmdforge::blocks::upTo(kEdidBlock, [&](wireproto::BlockWriter &w) { w.bytes(edid, length); });
+    kBaseSender.lengthBlock(p.nTimeOut, 0xF0, 0x0C, p.nEDIDInput, block);
 }
 
 // System (0x68)

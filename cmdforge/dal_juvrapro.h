@@ -302,7 +302,6 @@ private:
     void word(const model_juvraproparam &p, int command, int dat1, int dat2, int value);
     // The four address bytes in DAT1 to DAT4.
     void address(const model_juvraproparam &p, int command, const quint8 (&bytes)[4]);
-    void addressed(const QString &ip, const model_juvraproparam &p, int command, int dat1, int dat2, int dat3);
 };
 
 #endif

@@ -1,9 +1,16 @@
 #include "dal_protocoltool.h"
 
 #include "biz_cmdswork.h"
+#include "commandsetsender.h"
 #include "sendstep_p.h"
 
-#include <QMutexLocker>
+namespace {
+
+// No stamp, no gate, no pause; the search records go out broadcast.
+constexpr cmdforge::CommandSetSender kSender{
+    cmdforge::SenderProfile{-1, cmdforge::SendGate::Open, cmdforge::SendPause::None, nullptr, false}};
+
+} // namespace
 
 dal_protocoltool::dal_protocoltool() {}
 
@@ -21,43 +28,23 @@ void dal_protocoltool::f_SendCmd(int timeout, int addr, int sn, int cmd, int dat
     addToQueue(record);
 }
 
-void dal_protocoltool::addToQueue(model_Protocoldata record) { cmdforge::pushCommand(record, 0); }
+void dal_protocoltool::addToQueue(model_Protocoldata record) { kSender.queue(record); }
 
 void dal_protocoltool::addToReceivedQueue(model_Protocoldata record)
 {
     biz_CMDSWork::pushReply(record, false);
 }
 
-void dal_protocoltool::setRetFlagStatus(bool status)
-{
-    QMutexLocker l(&biz_CMDSWork::HexCmdlock);
-    biz_CMDSWork::bRetFlag = status;
-}
+void dal_protocoltool::setRetFlagStatus(bool status) { cmdforge::CommandSetSender::setRetFlag(status); }
 
-void dal_protocoltool::searchDeivce(model_fendaparam param)
-{
-    const uchar requests[2][2] = {{0x68, 0x01}, {0x6A, 0x11}};
-    for (const auto &request : requests) {
-        model_Protocoldata record;
-        record.CMD = request[0];
-        record.DAT1 = request[1];
-        record.TimeOut = param.nTimeOut;
-        record.UdpSendType = 1; // broadcast
-        addToQueue(record);
-    }
-}
+void dal_protocoltool::searchDeivce(model_fendaparam param) { kSender.search(param.nTimeOut); }
 
 void dal_protocoltool::splitTwoByte(short value, uchar &low, uchar &high)
 {
-    low = uchar(value & 0xFF);
-    high = uchar((value >> 8) & 0xFF);
+    cmdforge::CommandSetSender::splitTwoByte(value, low, high);
 }
 
-int dal_protocoltool::f_RGBtoInt(int r, int g, int b)
-{
-    // Unsigned arithmetic: out-of-range parts wrap instead of overflowing.
-    return int(uint(r) * 65536u + uint(g) * 256u + uint(b));
-}
+int dal_protocoltool::f_RGBtoInt(int r, int g, int b) { return cmdforge::CommandSetSender::rgbToInt(r, g, b); }
 
 void dal_protocoltool::setCheckSum(uchar *buf, int n) { cmdforge::putSum(buf, n); }
 

@@ -2,6 +2,7 @@
 
 #include "wireproto/checksum.h"
 #include "wireproto/frame.h"
+#include "wireproto/replytable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,15 +12,6 @@ namespace cmdforge {
 namespace {
 
 constexpr int kDigits = 16;
-
-struct FixedBlock
-{
-    quint8 cmd;
-    quint8 dat1;
-    int length;
-};
-
-constexpr FixedBlock kFixedBlocks[] = {{0x8B, 0x09, 129}, {0x8B, 0x05, 145}, {0x69, 0x09, 129}, {0x77, 0x23, 129}};
 
 // One or two hexadecimal digits; -1 for none or anything else.
 int hexPair(const QByteArray &pair)
@@ -71,12 +63,11 @@ HalvoJuvraReply parseHalvoJuvraReply(const QByteArray &block, const QByteArray &
     }
     const model_Protocoldata &r = out.reply;
     out.length = int(r.DAT3) | int(r.DAT4) << 8;
-    for (const FixedBlock &f : kFixedBlocks) {
-        if (r.CMD == f.cmd && r.DAT1 == f.dat1) {
-            out.length = f.length;
-            out.fixedLength = true;
-            break;
-        }
+    // The fixed-length replies are the Fixed rows of the UDP column of the reply table.
+    const auto b = wireproto::replyBlock(wireproto::Transport::Udp, r.CMD, r.DAT1, r.DAT3, r.DAT4);
+    if (b.rule == wireproto::BlockRule::Fixed) {
+        out.length = b.length;
+        out.fixedLength = true;
     }
     if (out.length == 0) {
         out.verdict = HalvoJuvraVerdict::NoLength;

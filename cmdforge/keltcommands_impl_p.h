@@ -13,17 +13,13 @@ namespace cmdforge {
 template <class P>
 void KeltCommands<P>::keltCmd(const P &p, int cmd, int dat1, int dat2, int dat3, int dat4)
 {
-    CommandSetSender(SenderTraits<P>::profile).send(p.nTimeOut, cmd, dat1, dat2, dat3, dat4, nullptr, 0);
+    CommandSetSender(SenderTraits<P>::profile).command(p.nTimeOut, cmd, dat1, dat2, dat3, dat4);
 }
 
 template <class P>
 void KeltCommands<P>::keltBlock(const P &p, int dat1, int dat2, const QByteArray &block)
 {
-    if (block.isEmpty() || block.size() > blocks::kLengthFieldLimit)
-        return;
-    CommandSetSender(SenderTraits<P>::profile)
-        .send(p.nTimeOut, 0xF0, dat1, dat2, block.size(), block.size() >> 8,
-              reinterpret_cast<const uchar *>(block.constData()), block.size());
+    CommandSetSender(SenderTraits<P>::profile).lengthBlock(p.nTimeOut, 0xF0, dat1, dat2, block);
 }
 
 #define KELT template <class P> void KeltCommands<P>

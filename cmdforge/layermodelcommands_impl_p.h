@@ -79,7 +79,7 @@ LMC::getBlackForGorsk(P p) { this->cmd(p, 0x78, 0x0F); }
 LMC::getPreviewHInputSignal(P p) { this->cmd(p, 0x79, 0x11); }
 
 // Power-loop timer and equipment clock (0x8B); the timer table goes with DAT3 = DAT4 = 0
-LMC::setDevicePowerLoopTiming(P p) { const QByteArray b = lowByteBlock(p.nDevicePowerLoopTiming, 144); this->sender().send(p.nTimeOut, 0x8B, 0x04, 1, 0, 0, reinterpret_cast<const uchar *>(b.constData()), b.size()); }
+LMC::setDevicePowerLoopTiming(P p) { const QByteArray b = lowByteBlock(p.nDevicePowerLoopTiming, 144); this->sender().command(p.nTimeOut, 0x8B, 0x04, 1, 0, 0, b); }
 LMC::getDevicePowerLoopTiming(P p) { this->cmd(p, 0x8B, 0x05, 1); }
 LMC::setDevicePowerLoopSwitch(P p) { this->cmd(p, 0x8B, 0x06, p.nDevicePowerLoopSwitch); }
 LMC::getDevicePowerLoopSwitch(P p) { this->cmd(p, 0x8B, 0x07); }
@@ -186,7 +186,7 @@ LMC::setPreviewHCodeResolute(P p, QByteArray data)
     // Only the low byte of the length travels, in DAT3.
     const QByteArray b = upTo(kPreviewHipLimit, [&](BlockWriter &w) { w.bytes(data); });
     if (!b.isEmpty())
-        this->sender().send(p.nTimeOut, 0xF0, 0x20, 1, b.size(), 0, reinterpret_cast<const uchar *>(b.constData()), b.size());
+        this->sender().command(p.nTimeOut, 0xF0, 0x20, 1, b.size(), 0, b);
 }
 LMC::set4k60InputProperty(P p, int index)
 {

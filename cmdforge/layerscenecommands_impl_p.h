@@ -340,11 +340,11 @@ LSC::setBankPlayWeek(P p) { cmd(p, 0x8B, 0x00, 2, p.nBankPlayWeek); }
 LSC::getBankPlayWeek(P p) { cmd(p, 0x8B, 0x01, 2); }
 LSC::setBankPlayTime(P p) { cmd(p, 0x8B, 0x02, p.nBankPlayHour, p.nBankPlayMinute, p.nBankPlaySecond); }
 LSC::getBankPlayTime(P p) { cmd(p, 0x8B, 0x03); }
-LSC::setBankPlayLoopTiming(P p) { const QByteArray b = exact(145, [&](BlockWriter &w) { lowBytes(w, p.nBankPlayLoopTiming, 144); }); this->sender().send(p.nTimeOut, 0x8B, 0x04, 1, 0, 0, reinterpret_cast<const uchar *>(b.constData()), b.size()); }
+LSC::setBankPlayLoopTiming(P p) { const QByteArray b = exact(145, [&](BlockWriter &w) { lowBytes(w, p.nBankPlayLoopTiming, 144); }); this->sender().command(p.nTimeOut, 0x8B, 0x04, 1, 0, 0, b); }
 LSC::getBankPlayLoopTiming(P p) { cmd(p, 0x8B, 0x05, 1); }
 LSC::setBankPlayClockSwitch(P p) { cmd(p, 0x8B, 0x06, p.nBankPlayClockSwitch); }
 LSC::getBankPlayClockSwitch(P p) { cmd(p, 0x8B, 0x07); }
-LSC::setBankPlayLoopTimes(P p) { const QByteArray b = exact(129, [&](BlockWriter &w) { lowBytes(w, p.nBankPlayLoopTimes, 128); }); this->sender().send(p.nTimeOut, 0x8B, 0x08, 1, 0, 0, reinterpret_cast<const uchar *>(b.constData()), b.size()); }
+LSC::setBankPlayLoopTimes(P p) { const QByteArray b = exact(129, [&](BlockWriter &w) { lowBytes(w, p.nBankPlayLoopTimes, 128); }); this->sender().command(p.nTimeOut, 0x8B, 0x08, 1, 0, 0, b); }
 LSC::getBankPlayLoopTimes(P p) { cmd(p, 0x8B, 0x09, 1); }
 LSC::setBankPlayClock_LoopSwitch(P p) { cmd(p, 0x8B, 0x0A, p.nBankPlayClockLoopSwitch); }
 LSC::getBankPlayClock_LoopSwitch(P p) { cmd(p, 0x8B, 0x0B); }

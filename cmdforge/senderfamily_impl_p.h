@@ -49,7 +49,7 @@ void SenderFamily<P>::cmd(const P &p, int command, int dat1, int dat2, int dat3,
 template <class P>
 void SenderFamily<P>::cmdT(int timeout, int command, int dat1, int dat2, int dat3, int dat4)
 {
-    sender().send(timeout, command, dat1, dat2, dat3, dat4, nullptr, 0);
+    sender().command(timeout, command, dat1, dat2, dat3, dat4);
 }
 
 template <class P>
@@ -61,10 +61,7 @@ void SenderFamily<P>::blk(const P &p, int dat1, int dat2, const QByteArray &bloc
 template <class P>
 void SenderFamily<P>::blkT(int timeout, int dat1, int dat2, const QByteArray &block)
 {
-    if (block.isEmpty() || block.size() > 0xFFFF)
-        return;
-    sender().send(timeout, 0xF0, dat1, dat2, block.size(), block.size() >> 8,
-                  reinterpret_cast<const uchar *>(block.constData()), block.size());
+    sender().lengthBlock(timeout, 0xF0, dat1, dat2, block);
 }
 
 } // namespace cmdforge

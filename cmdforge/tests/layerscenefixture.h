@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "commandrecords.h"
+#include "commandtable.h"
 #include "toolbin.h"
 
 #include <algorithm>
@@ -227,9 +228,6 @@ void checkRotationSceneBlock()
     QVERIFY(endsInSum(got[0]));
 }
 
-template <class S, class P>
-using SetCall = std::function<void(S &, P &)>;
-
 // Rows "name, call, expected commands" for the methods whose commands are the same in the
 // Fenda and Juvralin sets; the record is filled by fillDistinct first. Expected lines are
 // written from the command tables: "cmd dat1 dat2 dat3 dat4 t<time-out> | block", where a
@@ -237,7 +235,7 @@ using SetCall = std::function<void(S &, P &)>;
 template <class S, class P>
 void addSharedRows()
 {
-    auto row = [](const char *name, SetCall<S, P> call, const QStringList &expected) {
+    auto row = [](const char *name, TableCall<S, P> call, const QStringList &expected) {
         QTest::newRow(name) << call << expected;
     };
     auto all = [](const P &p) { return int(std::size(p.stDe)) - 1; };
@@ -516,7 +514,7 @@ void addSharedRows()
 template <class S, class P>
 void addSharedBlockRows()
 {
-    auto row = [](const char *name, SetCall<S, P> call, const QStringList &expected) {
+    auto row = [](const char *name, TableCall<S, P> call, const QStringList &expected) {
         QTest::newRow(name) << call << expected;
     };
     static const uchar edid[] = {0xAA, 0xBB, 0xCC};
@@ -695,7 +693,7 @@ inline QString zeros(int n) { return QString("{%1*00}").arg(n); }
 template <class S, class P>
 void addSizedRows(const ModelSizes &m)
 {
-    auto row = [](const QString &name, SetCall<S, P> call, const QStringList &expected) {
+    auto row = [](const QString &name, TableCall<S, P> call, const QStringList &expected) {
         QTest::newRow(qPrintable(name)) << call << expected;
     };
     const int lastPort = m.ports - 1, lastInput = m.inputs - 1;
@@ -795,8 +793,7 @@ void addSizedRows(const ModelSizes &m)
 template <class S, class P>
 void addCommandTable(const ModelSizes &m)
 {
-    QTest::addColumn<SetCall<S, P>>("call");
-    QTest::addColumn<QStringList>("expected");
+    addTableColumns<S, P>();
     addSharedRows<S, P>();
     addSharedBlockRows<S, P>();
     addSizedRows<S, P>(m);
@@ -809,18 +806,12 @@ inline void forgetConnectFlag()
     Toolbin::isConnectDevice = true;
 }
 
-// Runs one row of a commands table on a record of distinct values.
+// Runs one row of a commands table on a record of distinct values (a test's own fillDistinct
+// for its record type where it has one).
 template <class S, class P>
 void runCommandRow()
 {
-    using Call = SetCall<S, P>;
-    QFETCH(Call, call);
-    QFETCH(QStringList, expected);
-    S s;
-    P p;
-    fillDistinct(p);
-    call(s, p);
-    QCOMPARE(testsupport::takeDescribedCommands(), testsupport::expectedCommands(expected));
+    runTableRow<S, P>([](P &p) { fillDistinct(p); });
 }
 
 // A record whose OSD bitmap 5, transform [1][2] and 4K60 input 0 write known debug lines.

@@ -11,7 +11,7 @@ using namespace testsupport;
 
 using S = dal_bosheran;
 using P = model_bosheranparam;
-using Call = SetCall<S, P>;
+using Call = TableCall<S, P>;
 Q_DECLARE_METATYPE(Call)
 
 namespace {

@@ -14,7 +14,7 @@ using namespace testsupport;
 
 using S = dal_drumecobe;
 using P = model_drumecobeParam;
-using DrumeCall = SetCall<S, P>;
+using DrumeCall = TableCall<S, P>;
 Q_DECLARE_METATYPE(DrumeCall)
 
 namespace {
@@ -142,8 +142,7 @@ private slots:
     // Representative methods of every other shape, with the stored type at 0 (N = 32).
     void commands_data()
     {
-        QTest::addColumn<DrumeCall>("call");
-        QTest::addColumn<QStringList>("expected");
+        addTableColumns<S, P>();
         auto row = [](const char *name, DrumeCall call, const QStringList &expected) { QTest::newRow(name) << call << expected; };
         row("setCurrentSceneIndex", [](S &s, P &p) { s.setCurrentSceneIndex(4, p); }, {"68 18 04 00 00 t1234"});
         row("setUserFileInfo", [](S &s, P &p) { s.setUserFileInfo(p); }, {"68 50 00 00 00 t1234"});
@@ -176,16 +175,7 @@ private slots:
         row("setUserFileData, 300 bytes", [](S &s, P &p) { QByteArray d(300, 'b'); s.setUserFileData(p, 2, d.data(), 300); },
             {"f0 40 02 2d 01 t1234 | {300*62} ~"});
     }
-    void commands()
-    {
-        QFETCH(DrumeCall, call);
-        QFETCH(QStringList, expected);
-        S s;
-        P p;
-        fillDrume(p);
-        call(s, p);
-        QCOMPARE(takeDescribedCommands(), expectedCommands(expected));
-    }
+    void commands() { runTableRow<S, P>(fillDrume); }
 
     void debugLines()
     {

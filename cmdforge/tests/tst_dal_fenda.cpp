@@ -11,7 +11,7 @@ using namespace testsupport;
 
 using S = dal_fenda;
 using P = model_fendaparam;
-using FendaCall = SetCall<S, P>;
+using FendaCall = TableCall<S, P>;
 Q_DECLARE_METATYPE(FendaCall)
 
 class TstDalFenda : public QObject

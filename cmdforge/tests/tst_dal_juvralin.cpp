@@ -11,7 +11,7 @@ using namespace testsupport;
 
 using S = dal_juvralin;
 using P = model_juvralinparam;
-using JuvralinCall = SetCall<S, P>;
+using JuvralinCall = TableCall<S, P>;
 Q_DECLARE_METATYPE(JuvralinCall)
 
 class TstDalJuvralin : public QObject

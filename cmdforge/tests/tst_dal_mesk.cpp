@@ -11,7 +11,7 @@ using namespace testsupport;
 
 using S = dal_mesk;
 using P = model_meskparam;
-using Call = SetCall<S, P>;
+using Call = TableCall<S, P>;
 Q_DECLARE_METATYPE(Call)
 
 namespace {

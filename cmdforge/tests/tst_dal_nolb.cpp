@@ -11,7 +11,7 @@ using namespace testsupport;
 
 using S = dal_nolb;
 using P = model_nolbparam;
-using NolbCall = SetCall<S, P>;
+using NolbCall = TableCall<S, P>;
 Q_DECLARE_METATYPE(NolbCall)
 
 namespace {
@@ -61,8 +61,7 @@ private slots:
     // Representative methods of every shape, written from the command tables.
     void commands_data()
     {
-        QTest::addColumn<NolbCall>("call");
-        QTest::addColumn<QStringList>("expected");
+        addTableColumns<S, P>();
         auto row = [](const char *name, NolbCall call, const QStringList &expected) { QTest::newRow(name) << call << expected; };
         // Single commands
         row("setDeviceState, shared", [](S &s, P &p) { s.setDeviceState(p); }, {"68 10 34 00 00 t1234"});
@@ -186,16 +185,7 @@ private slots:
         row("setUserFileData, beyond the buffer", [](S &s, P &p) { QByteArray d(1024, 'a'); s.setUserFileData(p, 2, d.data(), 1024); }, {});
         row("setUserFileData, negative length", [](S &s, P &p) { char d[] = "abc"; s.setUserFileData(p, 2, d, -1); }, {});
     }
-    void commands()
-    {
-        QFETCH(NolbCall, call);
-        QFETCH(QStringList, expected);
-        S s;
-        P p;
-        fillNolb(p);
-        call(s, p);
-        QCOMPARE(takeDescribedCommands(), expectedCommands(expected));
-    }
+    void commands() { runTableRow<S, P>(fillNolb); }
 
     // Both scene commands send the same block.
     void sceneBlocksAgree()

@@ -11,7 +11,7 @@ using namespace testsupport;
 
 using S = dal_rulo;
 using P = model_ruloparam;
-using Call = SetCall<S, P>;
+using Call = TableCall<S, P>;
 Q_DECLARE_METATYPE(Call)
 
 // A record in which every value the rows below read is distinct; the comments give the bytes
