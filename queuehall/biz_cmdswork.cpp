@@ -102,6 +102,8 @@ void biz_CMDSWork::stopWorkers()
     // A worker may wait in a blocking queued emit to this thread: the stop keeps its events
     // flowing.
     m_workers.stop();
+    // Everything has returned: a body run again later ticks as on a new object.
+    m_workers.rearm();
 }
 
 void biz_CMDSWork::juvra_GetQueueWork()
@@ -109,7 +111,8 @@ void biz_CMDSWork::juvra_GetQueueWork()
     int lastSN = -1; // no command sent yet: the time-out test cannot fire
     WorkerTick sendTicks;
     for (;;) {
-        sendTicks.wait(m_workers, sendTickMs());
+        if (!sendTicks.wait(m_workers, sendTickMs()))
+            return; // being stopped
 
         const int queued = queuedCommands();
         bool tick = true;
@@ -195,7 +198,8 @@ void biz_CMDSWork::juvra_receiveGetQueueWork()
             if (receivequeueHexCmd.isEmpty() && m_bReceiveRun && !m_workers.stopRequested())
                 g_replyQueued.wait(&receiveHexCmdlock, ulong(qMax(tick, 1)));
         }
-        m_workers.pauseUntil(lastDelivery + std::chrono::milliseconds(tick));
+        if (!m_workers.pauseUntil(lastDelivery + std::chrono::milliseconds(tick)))
+            return; // being stopped
         bool got = false;
         {
             QMutexLocker l(&receiveHexCmdlock);

@@ -30,7 +30,7 @@ public:
     biz_CMDSWork();
     ~biz_CMDSWork() override;
 
-    // Worker bodies; each returns when its run flag is found false.
+    // Worker bodies; each returns when its run flag is found false or a stop is under way.
     void juvra_GetQueueWork();
     void juvra_receiveGetQueueWork();
 
@@ -38,7 +38,8 @@ public:
     void startWorkers();
     // Clears both run flags and waits until both bodies have returned. Events of the
     // calling thread keep flowing meanwhile, so a worker blocked in a blocking queued
-    // emit to this thread can finish. Safe to call when nothing runs.
+    // emit to this thread can finish. Safe to call when nothing runs. Afterwards a body run
+    // again (by startWorkers or a caller's own thread) keeps its tick as on a new object.
     void stopWorkers();
 
     void clearQueue();

@@ -87,8 +87,7 @@ void biz_Osd_CMDSWork::juvra_GetQueueWork()
     StoppableWorker timeoutWorker(StoppableWorker::Join::Plain);
     timeoutWorker.start([this] { juvra_TimeOutWork(); });
     while (m_bSendRun) {
-        m_workers.pause(sendTickMs());
-        if (!m_bSendRun)
+        if (!m_workers.pause(sendTickMs()) || !m_bSendRun)
             break;
 
         std::vector<model_OsdParam> batch;
@@ -118,8 +117,7 @@ void biz_Osd_CMDSWork::juvra_TimeOutWork()
 {
     const StoppableWorker::Busy busy(m_workers);
     while (m_bSendRun) {
-        m_workers.pause(timeoutTickMs());
-        if (!m_bSendRun)
+        if (!m_workers.pause(timeoutTickMs()) || !m_bSendRun)
             break;
         const qint64 now = monotonicMs();
         QMutexLocker l(&HexCmdlock);
@@ -140,8 +138,7 @@ void biz_Osd_CMDSWork::juvra_receiveGetQueueWork()
 {
     const StoppableWorker::Busy busy(m_workers);
     while (m_bReceiveRun) {
-        m_workers.pause(receiveTickMs());
-        if (!m_bReceiveRun)
+        if (!m_workers.pause(receiveTickMs()) || !m_bReceiveRun)
             break;
         bool got = false;
         model_OsdParam reply;
@@ -175,6 +172,8 @@ void biz_Osd_CMDSWork::stopWorkers()
     // Wakes every pause, waits for every body (also those run on a caller's thread) with this
     // thread's events flowing, and joins the threads.
     m_workers.stop();
+    // Everything has returned: a body run again later ticks as on a new object.
+    m_workers.rearm();
 }
 
 void biz_Osd_CMDSWork::clearQueue()

@@ -31,7 +31,8 @@ public:
     static void addToReceiveQueue(model_OsdParam reply);
     static void setRetFlag(QString ip, bool value);
 
-    // Worker bodies; each returns once its run flag is found false. The send worker runs
+    // Worker bodies; each returns once its run flag is found false or a stop is under way
+    // (a body run after the stop ticks again as on a new object). The send worker runs
     // the time-out worker on a thread of its own and joins it before returning.
     void juvra_GetQueueWork();
     void juvra_TimeOutWork();

@@ -207,14 +207,16 @@ void UpdateWorkerObj::replyFinished()
         return;
     bool more = false;
     if (data->m_isConfig) {
-        // A list that did not come with status 200 is not read.
-        QByteArray body;
-        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200)
-            body = reply->readAll();
-        else
-            fail(incompleteAnswer(reply, 0));
-        if (!data->m_isOk)
+        // A list is read only when it arrived whole: status 200, no transfer error and every
+        // byte the server announced. Anything less is a failed list, not a shorter one.
+        QByteArray body = reply->readAll();
+        const QString why = data->m_isOk ? incompleteAnswer(reply, body.size()) : QString();
+        if (!why.isEmpty())
+            fail(why);
+        if (!data->m_isOk) {
+            body.clear();
             emit updateComplete(false, data->m_error);
+        }
         qDebug() << "byteArray.size(): " << body.size();
         if (data->readList)
             data->readList(body);

@@ -3,6 +3,7 @@
 #include "osdtcpserver.h"
 #include "queuefixture.h"
 #include "queuehall_timing.h"
+#include "threadcpu.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -196,6 +197,39 @@ private slots:
         delete own; // returns only once both bodies (and the time-out worker) have ended
         sender.join();
         receiver.join();
+    }
+
+    // A worker body run again after a stop keeps its tick: it neither spins nor stays idle.
+    void bodyRunAfterStopKeepsItsTick_data()
+    {
+        QTest::addColumn<bool>("sender");
+        QTest::newRow("send worker") << true;
+        QTest::newRow("reply worker") << false;
+    }
+
+    void bodyRunAfterStopKeepsItsTick()
+    {
+        QFETCH(bool, sender);
+        QueueTiming::store().set(&QueueTiming::osdSendTick, 3);
+        QueueTiming::store().set(&QueueTiming::osdReceiveTick, 5);
+        work->startWorkers();
+        work->stopWorkers();
+        std::atomic<bool> &run = sender ? work->m_bSendRun : work->m_bReceiveRun;
+        run = true;
+        bool worked = false;
+        const double cpuMs = cpuMsOfBody(
+            [&] { sender ? work->juvra_GetQueueWork() : work->juvra_receiveGetQueueWork(); },
+            [&] {
+                if (sender)
+                    biz_Osd_CMDSWork::addToSendQueue(command("127.0.0.5", 1));
+                else
+                    biz_Osd_CMDSWork::addToReceiveQueue(answer("127.0.0.5"));
+                worked = waitFor([&] { return sender ? rec->sentCount() == 1 : rec->receivedCount() == 1; });
+                run = false;
+            },
+            300);
+        QVERIFY2(cpuMs >= 0 && cpuMs < 30, qPrintable(QString::number(cpuMs)));
+        QVERIFY(worked);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "fakelink.h"
 #include "queuefixture.h"
 #include "queuehall_timing.h"
+#include "threadcpu.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -324,6 +325,42 @@ private slots:
         queue(command(0x71));
         work->startWorkers();
         QVERIFY(waitFor([&] { return link->sentCount() == 2; }));
+    }
+
+    // A worker body run again after a stop keeps its tick: it neither spins nor stays idle.
+    void bodyRunAfterStopKeepsItsTick_data()
+    {
+        QTest::addColumn<bool>("sender");
+        QTest::newRow("send worker") << true;
+        QTest::newRow("reply worker") << false;
+    }
+
+    void bodyRunAfterStopKeepsItsTick()
+    {
+        QFETCH(bool, sender);
+        QueueTiming::store().set(&QueueTiming::sendTick, 10);
+        QueueTiming::store().set(&QueueTiming::receiveTick, 5);
+        int delivered = 0;
+        connect(work, &biz_CMDSWork::signalSendReceiveMessage, this, [&] { ++delivered; },
+                Qt::BlockingQueuedConnection);
+        work->startWorkers();
+        work->stopWorkers();
+        std::atomic<bool> &run = sender ? work->m_bSendRun : work->m_bReceiveRun;
+        run = true;
+        bool worked = false;
+        const double cpuMs = cpuMsOfBody(
+            [&] { sender ? work->juvra_GetQueueWork() : work->juvra_receiveGetQueueWork(); },
+            [&] {
+                if (sender)
+                    queue(command(0x68));
+                else
+                    ReplyInjector::inject(ReplyInjector::reply(0x68));
+                worked = waitFor([&] { return sender ? link->sentCount() == 1 : delivered == 1; });
+                run = false;
+            },
+            300);
+        QVERIFY2(cpuMs >= 0 && cpuMs < 30, qPrintable(QString::number(cpuMs)));
+        QVERIFY(worked);
     }
 };
 

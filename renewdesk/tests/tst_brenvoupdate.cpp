@@ -295,36 +295,60 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("failed");
+        // Long enough that the half a cut transfer delivers still reads as a list that names a
+        // newer program and firmware for the device.
+        QByteArray whole = "1.0.1.16\r\npkg.sh\r\nx\r\n";
+        for (int i = 0; i < 20; ++i)
+            whole += "FW_HALVOMESK_" + QByteArray::number(i) + ".bin\r\n";
+        const QString malformed = QStringLiteral("服务器的配置文件内容有误！");
+        const QString empty = QStringLiteral("没有访问到服务器的配置文件！");
         QTest::newRow("LF line ends") << QByteArray("1.0.1.16\npkg.sh\nx\nFW_HALVOMESK_a.bin\n") << 200
-                                      << QStringLiteral("服务器的配置文件内容有误！");
-        QTest::newRow("two lines") << QByteArray("1.0.1.16\r\npkg.sh") << 200
-                                   << QStringLiteral("服务器的配置文件内容有误！");
-        QTest::newRow("empty") << QByteArray() << 200 << QStringLiteral("没有访问到服务器的配置文件！");
-        QTest::newRow("not found") << QByteArray("1.0.1.16\r\npkg.sh\r\nx\r\n") << 404
-                                   << QStringLiteral("没有访问到服务器的配置文件！");
+                                      << int(Body::Whole) << malformed << false;
+        QTest::newRow("two lines") << QByteArray("1.0.1.16\r\npkg.sh") << 200 << int(Body::Whole) << malformed
+                                   << false;
+        QTest::newRow("empty") << QByteArray() << 200 << int(Body::Whole) << empty << false;
+        QTest::newRow("not found") << QByteArray("1.0.1.16\r\npkg.sh\r\nx\r\n") << 404 << int(Body::Whole)
+                                   << empty << true;
+        QTest::newRow("cut short of its length") << whole << 200 << int(Body::CutShort) << empty << true;
+        QTest::newRow("reset mid-body") << whole << 200 << int(Body::CloseMidBody) << empty << true;
     }
 
     void refusesBadLists()
     {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
+        QFETCH(int, mode);
         QFETCH(QString, message);
+        QFETCH(bool, failed);
         HttpTestServer::Response r;
         r.status = status;
         r.body = body;
+        r.mode = Body(mode);
         m_server->setResponse(kList, r);
+        for (int i = 0; i < 20; ++i)
+            m_server->serve(served(QStringLiteral("FW_HALVOMESK_%1.bin").arg(i)), firmware("fw"));
+        servePackage("pkg.sh");
         testsupport::DebugCapture debug;
         BrenvoAutoUpdateControl control;
         QSignalSpy completes(&control, &BrenvoAutoUpdateControl::signalUpdateComplete);
         QCOMPARE(checkList(control, "1.0.1.15"), (QList<QVariant>{false, 1}));
         QVERIFY(debug.contains(message));
-        // A list that did not arrive is reported as failed, never as read.
-        QCOMPARE(completes.count(), status == 200 ? 0 : 1);
-        if (status != 200)
+        // A list that did not arrive whole is reported as failed, never read.
+        QCOMPARE(completes.count(), failed ? 1 : 0);
+        if (failed)
             QCOMPARE(completes.first().first().toBool(), false);
+        // Nothing was named: the device and the link state ask nothing.
+        QSignalSpy asked(&control, &BrenvoAutoUpdateControl::signalIsNeedUpdate);
+        control.setDeviceType(0x220000);
+        control.setConnectState(true);
+        control.setConnectState(false);
+        QCOMPARE(asked.count(), 0);
         QCOMPARE(runSequence(control).completes,
                  (QList<QPair<bool, QString>>{{false, QStringLiteral("下载文件的文件名为空")}}));
+        QCOMPARE(updatetest::filesUnder(QDir::currentPath()), QStringList());
     }
 
     void failedDownloadStartsNothing_data()

@@ -112,6 +112,30 @@ private slots:
         QVERIFY(m_server->requests().filter("..").isEmpty());
     }
 
+    // A list that did not arrive whole is a failed list: it names nothing and asks nothing.
+    void cutListIsAFailure_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("cut short of its length") << int(Body::CutShort);
+        QTest::newRow("reset mid-body") << int(Body::CloseMidBody);
+    }
+
+    void cutListIsAFailure()
+    {
+        QFETCH(int, mode);
+        // Half of it is still two lines: a newer version and a package name.
+        HttpTestServer::Response r;
+        r.body = "2.0\nnew" + QByteArray(40, 'x') + ".sh";
+        r.mode = Body(mode);
+        m_server->setResponse(listPath("QUARL"), r);
+        QuarlAutoUpdateControl control;
+        QSignalSpy completes(&control, &SiblingAutoUpdateControl::signalUpdateComplete);
+        QCOMPARE(checkList(control, "1.0"), QVariant(false));
+        QCOMPARE(completes.count(), 1);
+        QCOMPARE(completes.first().first().toBool(), false);
+        QVERIFY(!completes.first().at(1).toString().isEmpty());
+    }
+
     void failuresStartNothing_data()
     {
         QTest::addColumn<int>("status");
