@@ -20,7 +20,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -80,9 +79,8 @@ Uiproc_OSDSet_Desktop::Uiproc_OSDSet_Desktop(QObject *parent)
 
 Uiproc_OSDSet_Desktop::~Uiproc_OSDSet_Desktop()
 {
-    m_stopping = true;
-    if (m_applyThread.joinable())
-        m_applyThread.join();
+    // Cuts the row interval short: closing during an apply does not wait out the rows.
+    m_applyWorker.stop();
 }
 
 QJsonObject Uiproc_OSDSet_Desktop::getParamStrJson()
@@ -292,19 +290,19 @@ Uiproc_OSDSet_Desktop::Rendered Uiproc_OSDSet_Desktop::renderOsd(const QJsonObje
 void Uiproc_OSDSet_Desktop::setApplyOsd(QJsonObject json_Data)
 {
     // An apply runs until its last acknowledgement, or until the wait runs out once it has
-    // sent everything. After "Apply Done." its thread may still be on its way out: the join
-    // below waits for that.
+    // sent everything. After "Apply Done." its thread may still be in its last row interval:
+    // the stop below ends that at once.
     const int applyWait = DeskTiming::store().get(&DeskTiming::osdApplyWait);
     if (m_applyPhase != ApplyIdle && (m_applyRunning || m_applyClock.elapsed() < applyWait)) {
         emit sendMsg(tr("The previous apply is still running."));
         return;
     }
-    if (m_applyThread.joinable())
-        m_applyThread.join();
+    m_applyWorker.stop();
+    m_applyWorker.rearm();
     m_applyRunning = true;
     m_applyPhase = ApplyWaitParams; // refuses a further apply while this one starts
     m_applyClock.start();
-    m_applyThread = std::thread([this, json_Data]() {
+    m_applyWorker.start([this, json_Data]() {
         const QString failure = td_setApplyOsd(json_Data);
         m_applyRunning = false; // before the message, so that the page may apply again at once
         if (!failure.isEmpty())
@@ -319,6 +317,8 @@ QString Uiproc_OSDSet_Desktop::td_setApplyOsd(QJsonObject json_Data)
         m_applyPhase = ApplyIdle;
         return tr("The OSD is too large.");
     }
+    if (m_applyWorker.stopRequested())
+        return QString(); // stopped while rendering: nothing is sent
     // Counting starts with the acknowledgement of this parameter record, so row
     // acknowledgements still arriving from an earlier apply are not counted.
     m_applyPhase = ApplyWaitParams;
@@ -328,9 +328,10 @@ QString Uiproc_OSDSet_Desktop::td_setApplyOsd(QJsonObject json_Data)
 
     const int rowSize = r.height > 0 ? r.rows.size() / r.height : 0;
     const int interval = DeskTiming::store().get(&DeskTiming::osdRowInterval);
-    for (int y = 0; y < r.height && !m_stopping; ++y) {
+    for (int y = 0; y < r.height; ++y) {
         m_dalUpdateTool.setOSDData(r.rows.mid(y * rowSize, rowSize), 300);
-        std::this_thread::sleep_for(std::chrono::milliseconds(interval));
+        if (!m_applyWorker.pause(interval))
+            break; // stopped: no further row
     }
     return QString();
 }

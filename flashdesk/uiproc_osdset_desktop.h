@@ -4,6 +4,7 @@
 #include "flashdesk_global.h"
 
 #include "dal_updatetool.h"
+#include "stoppableworker.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -15,7 +16,6 @@
 #include <QString>
 
 #include <atomic>
-#include <thread>
 
 // The OSD page's class: renders two text lines into one-bit rows, sends the parameter
 // record and the rows to the device, counts the row acknowledgements, saves or clears
@@ -65,7 +65,8 @@ public:
     ~Uiproc_OSDSet_Desktop() override;
 
     // Starts an apply on a thread of its own and returns at once. Refused, with a message,
-    // while rows of an earlier apply are outstanding.
+    // while rows of an earlier apply are outstanding. Destroying the object stops an apply
+    // between two rows.
     Q_INVOKABLE void setApplyOsd(QJsonObject json_Data);
     Q_INVOKABLE void saveOsdtoDevice(int index);
     Q_INVOKABLE void clearOsdtoDevice(int index);
@@ -79,7 +80,8 @@ public:
     Q_INVOKABLE bool saveConfigFile(QString fileName, QJsonObject jsonObject);
     Q_INVOKABLE bool loadConfigFile(QString fileName);
 
-    // The apply's body; returns the failure message, or an empty text.
+    // The apply's body; returns the failure message, or an empty text. Pauses between rows
+    // on the apply worker, so a stop ends it before the next row.
     QString td_setApplyOsd(QJsonObject json_Data);
     QFont getFont(int line, QJsonObject settings);
     QString f_getParamStr(ENUM_PARAM param);
@@ -119,11 +121,13 @@ private:
     Dal_UpdateTool m_dalUpdateTool;
 
     mutable QMutex m_paramJsonMutex;
-    std::thread m_applyThread;
     std::atomic<bool> m_applyRunning{false};
-    std::atomic<bool> m_stopping{false};
     std::atomic<int> m_applyPhase{ApplyIdle};
     QElapsedTimer m_applyClock;
+    // The apply thread. It only queues commands and posts to this object's thread, never
+    // waiting for it, so a plain join cannot deadlock; and no events are handled inside the
+    // destructor.
+    StoppableWorker m_applyWorker{StoppableWorker::Join::Plain};
 };
 
 #endif

@@ -23,13 +23,12 @@ Uiproc_Supplierset_Desktop::Uiproc_Supplierset_Desktop(QObject *parent)
 
 Uiproc_Supplierset_Desktop::~Uiproc_Supplierset_Desktop()
 {
-    waitForTransfer();
+    m_worker.stop();
 }
 
 void Uiproc_Supplierset_Desktop::waitForTransfer()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    m_worker.join();
 }
 
 void Uiproc_Supplierset_Desktop::connectBIZ()
@@ -50,7 +49,7 @@ void Uiproc_Supplierset_Desktop::refreshFileData(int supplierIndex, int fileInde
     }
     waitForTransfer();
     m_running = true;
-    m_thread = std::thread([this, supplierIndex, fileIndex, fileName, strUrl]() {
+    m_worker.start([this, supplierIndex, fileIndex, fileName, strUrl]() {
         const QString failure = td_writeData(supplierIndex, fileIndex, fileName, strUrl);
         m_running = false; // before the message, so that the page may start again at once
         if (!failure.isEmpty())

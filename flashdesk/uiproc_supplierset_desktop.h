@@ -2,6 +2,7 @@
 #define UIPROC_SUPPLIERSET_DESKTOP_H
 
 #include "flashdesk_global.h"
+#include "stoppableworker.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,10 +10,10 @@
 #include <QString>
 
 #include <atomic>
-#include <thread>
 
 // Writes one supplier data file into the device: a name record, the content in 1024-byte
-// chunks and an end command, queued from a thread of its own.
+// chunks and an end command, queued from a thread of its own. The transfer never sleeps: it
+// reads the file and queues all of it at once, so destroying the object waits only for that.
 class FLASHDESK_EXPORT Uiproc_Supplierset_Desktop : public QObject
 {
     Q_OBJECT
@@ -52,8 +53,11 @@ private:
     static bool readChunks(const QString &path, QList<QByteArray> &chunks);
     static void queueChunks(const QList<QByteArray> &chunks);
 
-    std::thread m_thread;
     std::atomic<bool> m_running{false};
+    // The transfer thread. It only queues commands and posts to this object's thread, never
+    // waiting for it, so a plain join cannot deadlock; and no events are handled inside the
+    // destructor.
+    StoppableWorker m_worker{StoppableWorker::Join::Plain};
 };
 
 #endif

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace testsupport;
 
 namespace {
@@ -456,6 +459,34 @@ private slots:
             osd.setApplyOsd(s);
             return queuedCommands().size() == 4;
         }));
+    }
+
+    void closingDuringApplyStopsBetweenRows()
+    {
+        // Closing the program destroys the page's object on its own thread. With rows of
+        // 10 s each, the destruction must not wait out the rows still to come.
+        DeskTiming::store().set(&DeskTiming::osdRowInterval, 10000);
+        QJsonObject s;
+        s["height"] = 3;
+        s["width"] = 8;
+        std::atomic<bool> applying{false}, gone{false};
+        std::thread owner([&] {
+            {
+                Uiproc_OSDSet_Desktop osd;
+                osd.setApplyOsd(s);
+                // Parameter record and row 0 queued: the apply is in its first row interval.
+                applying = waitFor([] { return queuedCommands().size() == 2; });
+            }
+            gone = true;
+        });
+        const struct Joiner
+        {
+            std::thread &t;
+            ~Joiner() { t.join(); }
+        } joiner{owner};
+        QVERIFY(waitFor([&] { return applying.load(); }));
+        QVERIFY2(waitFor([&] { return gone.load(); }, 2000), "the destruction waits out the row interval");
+        QCOMPARE(queuedCommands().size(), 2); // no row after the stop
     }
 
     void paramStrJson()
