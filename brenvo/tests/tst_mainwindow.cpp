@@ -14,6 +14,7 @@
 #include "hidbackend.h"
 #include "timingpolicy.h"
 #include "toolbin.h"
+#include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiprocconfig_updatetool_desktop.h"
 #include "uiprocmain_updatetool_desktop.h"
 #include "waitfor.h"
@@ -62,6 +63,8 @@ private slots:
     void startupLanguage();
     void autoConnectOverUdp();
     void wrongAndRightFile();
+    void fileNameCheck_data();
+    void fileNameCheck();
     void updateChosenRows_data();
     void updateChosenRows();
     void stopThenTerminate();
@@ -104,7 +107,12 @@ private:
     void writeSettings(const QMap<QString, QVariant> &values);
     QVariant setting(const QString &key, const QString &group = QStringLiteral("UpdateTool")) const;
     bool deviceKnown(int timeoutMs = 10000) const;
-    bool acceptFile(const QString &path);
+    // Accepts `path` in the file dialog, whose folder is the file's own unless one is given.
+    bool acceptFile(const QString &path, const QString &dialogFolder = QString());
+    // The names of the rows, in order.
+    QStringList rowNames() const;
+    // Waits until no command is queued or waiting for its reply.
+    bool linkQuiet() const;
     QVariant row(int index, const char *role) const;
     int rowCount() const;
     // The engine's write commands for a kind (0xA0 MCU, 0xA2 FPGA, 0xAC EDID).
@@ -259,10 +267,10 @@ bool TstMainWindow::deviceKnown(int timeoutMs) const
                    timeoutMs);
 }
 
-bool TstMainWindow::acceptFile(const QString &path)
+bool TstMainWindow::acceptFile(const QString &path, const QString &dialogFolder)
 {
     const QUrl file = QUrl::fromLocalFile(path);
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+    const QUrl folder = QUrl::fromLocalFile(dialogFolder.isEmpty() ? QFileInfo(path).absolutePath() : dialogFolder);
     return QMetaObject::invokeMethod(page(), "f_acceptFile", Q_ARG(QVariant, QVariant::fromValue(file)),
                                      Q_ARG(QVariant, QVariant::fromValue(folder)));
 }
@@ -279,6 +287,22 @@ int TstMainWindow::rowCount() const
 {
     auto *model = qobject_cast<QAbstractListModel *>(named(QStringLiteral("fileModel")));
     return model ? model->rowCount() : -1;
+}
+
+QStringList TstMainWindow::rowNames() const
+{
+    QStringList names;
+    for (int i = 0; i < rowCount(); ++i)
+        names << row(i, "m_FileName").toString();
+    return names;
+}
+
+bool TstMainWindow::linkQuiet() const
+{
+    return waitFor([] {
+        QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+        return biz_CMDSWork::queueHexCmd.isEmpty() && biz_CMDSWork::bRetFlag;
+    }, 10000);
 }
 
 void TstMainWindow::openUdpDevice()
@@ -445,6 +469,45 @@ void TstMainWindow::wrongAndRightFile()
     QVERIFY(boxShows(loaderBox(QStringLiteral("messgae_loader")), QStringLiteral("Please select the correct file!")));
     QCOMPARE(rowCount(), 3);
     QCOMPARE(text("ftf_fileUrl"), m_updateFile);
+}
+
+void TstMainWindow::fileNameCheck_data()
+{
+    QTest::addColumn<QString>("file");         // below the test's folder
+    QTest::addColumn<QString>("dialogFolder"); // the dialog's folder; empty: the file's own
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right file, dialog in another folder") << "other/HALVOJUVRA_2.1.bin" << "fw dir" << true;
+    QTest::newRow("right file, dialog in a folder below it") << "HALVOJUVRA_top.bin" << "fw dir" << true;
+    QTest::newRow("wrong file, dialog in another folder") << "other/HALVOFENDA_2.1.bin" << "fw dir" << false;
+    QTest::newRow("folder named for the device") << "HALVOJUVRA_set/HALVOFENDA_1.bin" << "" << false;
+    QTest::newRow("no underscore") << "other/HALVOJUVRA.bin" << "" << false;
+    QTest::newRow("case differs") << "other/halvojuvra_2.1.bin" << "" << false;
+}
+
+// A path typed into the dialog, or a file outside the dialog's folder, is checked by its own name.
+void TstMainWindow::fileNameCheck()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, dialogFolder);
+    QFETCH(bool, accepted);
+    const QString path = m_dir.filePath(file);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_updateFile, path));
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+
+    QVERIFY(acceptFile(path, dialogFolder.isEmpty() ? QString() : m_dir.filePath(dialogFolder)));
+    if (accepted) {
+        QCOMPARE(text("ftf_fileUrl"), path);
+        QCOMPARE(rowNames(), (QStringList{"mcu.bin", "fpga.bin", "edid.bin"}));
+        QVERIFY(!loaderBox(QStringLiteral("messgae_loader"))->property("visible").toBool());
+    } else {
+        QVERIFY(boxShows(loaderBox(QStringLiteral("messgae_loader")), QStringLiteral("Please select the correct file!")));
+        QCOMPARE(text("ftf_fileUrl"), QString());
+        QCOMPARE(rowCount(), 0);
+    }
 }
 
 void TstMainWindow::updateChosenRows_data()

@@ -968,11 +968,9 @@ AbstractWindowStyle {
         }
     }
 
-    // The name check of a chosen update file: the part of the file URL after the folder URL.
-    function f_fileNameMatches(fileUrlText, folderUrlText) {
-        var name = fileUrlText.substring(folderUrlText.length + 1)
-        while (name.indexOf("/") >= 0)
-            name = name.split("/")[1]
+    // The name check of a chosen update file, on the file's own name (the last path element).
+    function f_fileNameMatches(path) {
+        var name = path.substring(path.lastIndexOf("/") + 1)
         var first = name.split("_")[0]
         var rulo = ["HALVORULO", "HALVORULOBEK", "HALVORULOVINKO", "HALVORULODAP", "HALVORULOVIN"]
         if (rulo.indexOf(m_device) >= 0)
@@ -980,13 +978,14 @@ AbstractWindowStyle {
         return first === m_device
     }
 
+    // `folderUrl` is the dialog's folder; the file need not lie in it (a typed path).
     function f_acceptFile(fileUrl, folderUrl) {
-        if (!f_fileNameMatches(fileUrl.toString(), folderUrl.toString())) {
+        var path = Shell.localFile(fileUrl)
+        if (!f_fileNameMatches(path)) {
             messgae_loader.item.messageBoxCustomWithoutCancel(f_QSTR(qsTr("Please select the correct file!")))
             return
         }
         fileModel.clear()
-        var path = Shell.localFile(fileUrl)
         ftf_fileUrl.text = path
         uiprocCofig.writeUpgradeParams({"filePath": path})
         uiproBasefunction.getFileUrl(path)
