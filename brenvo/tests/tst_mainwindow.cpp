@@ -65,6 +65,8 @@ private slots:
     void wrongAndRightFile();
     void fileNameCheck_data();
     void fileNameCheck();
+    void fileWithoutSections_data();
+    void fileWithoutSections();
     void updateChosenRows_data();
     void updateChosenRows();
     void stopThenTerminate();
@@ -508,6 +510,45 @@ void TstMainWindow::fileNameCheck()
         QCOMPARE(text("ftf_fileUrl"), QString());
         QCOMPARE(rowCount(), 0);
     }
+}
+
+void TstMainWindow::fileWithoutSections_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("0 bytes") << QByteArray();
+    QTest::newRow("3 bytes") << QByteArray::fromHex("5759AD");
+    // One MCU section whose header announces 5000 payload bytes; 100 follow.
+    QTest::newRow("payload past the end")
+        << SectionBuilder().withKind(0).withName("mcu.bin").withLength(5000).withPayload(UpdateFileBuilder::pattern(100)).bytes();
+    QTest::newRow("garbage") << UpdateFileBuilder::pattern(700, 9);
+}
+
+// A file of the right name that yields no section is refused like a wrong one: the rows, the
+// path, the stored path and the sections a later update uses all stay.
+void TstMainWindow::fileWithoutSections()
+{
+    QFETCH(QByteArray, content);
+    const QString bad = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_bad.bin"));
+    {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(content), qint64(content.size()));
+    }
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+    QVERIFY(acceptFile(m_updateFile));
+    const QStringList names{"mcu.bin", "fpga.bin", "edid.bin"};
+    QCOMPARE(rowNames(), names);
+
+    QVERIFY(acceptFile(bad));
+    QVERIFY(boxShows(loaderBox(QStringLiteral("messgae_loader")), QStringLiteral("Please select the correct file!")));
+    QCOMPARE(rowNames(), names);
+    QCOMPARE(text("ftf_fileUrl"), m_updateFile);
+    QCOMPARE(setting(QStringLiteral("FilePath"), QStringLiteral("Upgrade")).toString(), m_updateFile);
+    const QList<model_update_tool> sections = uiprocbasefunction_updatetool_desktop::getListInfo();
+    QCOMPARE(sections.size(), 3);
+    QCOMPARE(sections.at(1).name, QStringLiteral("fpga.bin"));
 }
 
 void TstMainWindow::updateChosenRows_data()

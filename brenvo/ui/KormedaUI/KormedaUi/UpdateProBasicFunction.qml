@@ -978,17 +978,26 @@ AbstractWindowStyle {
         return first === m_device
     }
 
+    // Reads the file at `path` into rows that replace the present ones. A file that gives no
+    // section announces nothing, and the present rows stay (false).
+    function f_loadRows(path) {
+        var before = fileModel.count
+        if (!uiproBasefunction.getFileUrl(path))
+            return false
+        if (before > 0)
+            fileModel.remove(0, before)
+        return true
+    }
+
     // `folderUrl` is the dialog's folder; the file need not lie in it (a typed path).
     function f_acceptFile(fileUrl, folderUrl) {
         var path = Shell.localFile(fileUrl)
-        if (!f_fileNameMatches(path)) {
+        if (!f_fileNameMatches(path) || !f_loadRows(path)) {
             messgae_loader.item.messageBoxCustomWithoutCancel(f_QSTR(qsTr("Please select the correct file!")))
             return
         }
-        fileModel.clear()
         ftf_fileUrl.text = path
         uiprocCofig.writeUpgradeParams({"filePath": path})
-        uiproBasefunction.getFileUrl(path)
         cb_all.checked = false
         if (!isPebro)
             uiproTaskdeal.f_getOldVerSion()
