@@ -71,7 +71,10 @@ private slots:
     void updateChosenRows();
     void stopThenTerminate();
     void closeQuestion();
+    void refusedStartReturnsToIdle_data();
     void refusedStartReturnsToIdle();
+    void startWithChangedFile_data();
+    void startWithChangedFile();
     void progressTexts_data();
     void progressTexts();
     void basicLog();
@@ -831,9 +834,18 @@ void TstMainWindow::startHeldUpdate(const QList<int> &rows)
     QVERIFY(waitFor([this] { return m_device->seen(0x9A, 0xA2).size() >= 2; }, 10000));
 }
 
+void TstMainWindow::refusedStartReturnsToIdle_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("emptied") << false;
+    QTest::newRow("removed") << true;
+}
+
 void TstMainWindow::refusedStartReturnsToIdle()
 {
+    QFETCH(bool, removed);
     const QString path = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_changing.bin"));
+    QFile::remove(path);
     QVERIFY(QFile::copy(m_updateFile, path));
     openUdpDevice();
     QVERIFY(start(QStringLiteral("en_US")));
@@ -842,11 +854,14 @@ void TstMainWindow::refusedStartReturnsToIdle()
     QCOMPARE(rowCount(), 3);
     click(item("rowCheck_0"));
     click(item("rowCheck_2"));
-    // The file changes on disk: read again at the start it has no sections, the engine refuses.
-    {
+    // The file changes on disk: read again at the start it has no sections, or is gone.
+    if (removed) {
+        QVERIFY(QFile::remove(path));
+    } else {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
+    QVERIFY(linkQuiet());
     m_device->clear();
     click(item("btn_update"));
     clickBoxButton(pageBox(), QStringLiteral("msgOk"));
@@ -856,7 +871,85 @@ void TstMainWindow::refusedStartReturnsToIdle()
     QVERIFY(item("row_0")->isEnabled());
     QVERIFY(item("btn_chooseFile")->isEnabled());
     QVERIFY(item("cb_all")->isEnabled());
+    QCOMPARE(rowCount(), 3);
+    QVERIFY(linkQuiet());
     QCOMPARE(writesOf(0xA0) + writesOf(0xAC), 0);
+}
+
+// A file replaced on disk after it was chosen is not written: the rows are built again from it.
+void TstMainWindow::startWithChangedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("versions");
+    const QByteArray mcu = UpdateFileBuilder::section(0, QStringLiteral("mcu.bin"), 16, UpdateFileBuilder::pattern(3000, 1), 1, 3);
+    const QByteArray fpga = UpdateFileBuilder::section(1, QStringLiteral("fpga.bin"), 32, UpdateFileBuilder::pattern(9000, 2), 2, 1);
+    const QByteArray edid = UpdateFileBuilder::section(4, QStringLiteral("edid.bin"), 48, UpdateFileBuilder::pattern(512, 3), 1, 0);
+    QTest::newRow("sections in another order") << edid + mcu + fpga << QStringList{"edid.bin", "mcu.bin", "fpga.bin"}
+                                               << QStringList{"1.00", "1.03", "2.01"};
+    QTest::newRow("a section fewer") << mcu + fpga << QStringList{"mcu.bin", "fpga.bin"} << QStringList{"1.03", "2.01"};
+    QTest::newRow("a newer version")
+        << UpdateFileBuilder::section(0, QStringLiteral("mcu.bin"), 16, UpdateFileBuilder::pattern(3000, 1), 1, 4) + fpga + edid
+        << QStringList{"mcu.bin", "fpga.bin", "edid.bin"} << QStringList{"1.04", "2.01", "1.00"};
+    // Only the payload's length differs: the rows look the same, the sections do not.
+    QTest::newRow("a longer payload")
+        << UpdateFileBuilder::section(0, QStringLiteral("mcu.bin"), 16, UpdateFileBuilder::pattern(3100, 1), 1, 3) + fpga + edid
+        << QStringList{"mcu.bin", "fpga.bin", "edid.bin"} << QStringList{"1.03", "2.01", "1.00"};
+}
+
+void TstMainWindow::startWithChangedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, versions);
+    const QString path = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_replaced.bin"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_updateFile, path));
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+    QVERIFY(acceptFile(path));
+    QVERIFY(waitFor([this] { return row(2, "m_FileOldVer").toString() == QLatin1String("-.-"); }, 5000));
+    click(item("rowCheck_0"));
+    click(item("rowCheck_2"));
+
+    // Another build is dropped in under the same name.
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(content), qint64(content.size()));
+    }
+    QVERIFY(linkQuiet());
+    m_device->clear();
+    click(item("btn_update"));
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    QVERIFY(boxShows(pageBox(),
+                     QStringLiteral("The update file has changed since it was chosen, please check the list before upgrading!")));
+    QCOMPARE(page()->property("update_all").toInt(), 0);
+    QCOMPARE(text("btn_update"), QStringLiteral("Upgrade"));
+    QVERIFY(linkQuiet());
+    QCOMPARE(m_device->seen().size(), 0);
+    // The rows are the file's as it is now, none chosen.
+    QCOMPARE(rowNames(), names);
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(row(i, "m_FileNewVer").toString(), versions.at(i));
+        QCOMPARE(row(i, "chooseFileState").toBool(), false);
+        QVERIFY(item(QStringLiteral("row_%1").arg(i))->isEnabled());
+    }
+    QVERIFY(!item("cb_all")->property("checked").toBool());
+    QVERIFY(item("btn_chooseFile")->isEnabled());
+    QCOMPARE(text("ftf_fileUrl"), path);
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+
+    // Chosen again, the rows update what they show.
+    click(item(QStringLiteral("rowCheck_%1").arg(names.indexOf(QStringLiteral("mcu.bin")))));
+    click(item("btn_update"));
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    QVERIFY(boxShows(pageBox(), QStringLiteral("New Version Upgraded!"), 30000));
+    QVERIFY(writesOf(0xA0) > 0);
+    QCOMPARE(writesOf(0xA2) + writesOf(0xAC), 0);
+    for (const FirmwareDevice::Seen &s : m_device->seen(0x9A, 0xA0))
+        QCOMPARE(int(s.request.dat2), 16);
 }
 
 void TstMainWindow::progressTexts_data()

@@ -1071,23 +1071,33 @@ AbstractWindowStyle {
             }
             return
         }
-        uiproBasefunction.refreshFileData(ftf_fileUrl.text)
-        var count = 0
         var indices = []
-        var last = -1
         for (var i = 0; i < fileModel.count; ++i) {
-            if (!fileModel.get(i).chooseFileState)
-                continue
-            ++count
-            indices.push(i)
-            last = i
-            fileModel.setProperty(i, "m_FileMark", "")
-            fileModel.setProperty(i, "m_FileMarkType", -1)
-            fileModel.setProperty(i, "m_upgradePer", "0.00%")
+            if (fileModel.get(i).chooseFileState)
+                indices.push(i)
         }
-        if (count === 0) {
+        if (indices.length === 0) {
             messageBoxCustomWithoutCancel(f_QSTR(qsTr("You have not select any items!")))
             return
+        }
+        // The file is read again; when it no longer gives the sections the rows show, the rows
+        // are built again from it and nothing starts, so that no ticked row names another section.
+        if (!uiproBasefunction.refreshFileData(ftf_fileUrl.text)) {
+            if (f_loadRows(ftf_fileUrl.text)) {
+                cb_all.checked = false
+                messageBoxCustomWithoutCancel(
+                            f_QSTR(qsTr("The update file has changed since it was chosen, please check the list before upgrading!")))
+            } else {
+                messageBoxCustomWithoutCancel(f_QSTR(qsTr("Please select the correct file!")))
+            }
+            return
+        }
+        var count = indices.length
+        var last = indices[count - 1]
+        for (var j = 0; j < count; ++j) {
+            fileModel.setProperty(indices[j], "m_FileMark", "")
+            fileModel.setProperty(indices[j], "m_FileMarkType", -1)
+            fileModel.setProperty(indices[j], "m_upgradePer", "0.00%")
         }
         cb_all.enabled = false
         chooseFileButton.enabled = false
