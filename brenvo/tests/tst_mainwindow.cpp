@@ -81,6 +81,8 @@ private slots:
     void waitTimesOut_data();
     void waitTimesOut();
     void pebroMode();
+    void pebroWithoutBuiltInFile_data();
+    void pebroWithoutBuiltInFile();
     void selfUpdatePrompts();
     void connectionDialog_data();
     void connectionDialog();
@@ -1089,6 +1091,70 @@ void TstMainWindow::pebroMode()
     QVERIFY(writesOf(0xA0) > 0);
     for (const FirmwareDevice::Seen &s : m_device->seen(0x9A, 0xA0))
         QCOMPARE(int(s.request.dat2), 16);
+}
+
+void TstMainWindow::pebroWithoutBuiltInFile_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("builtIn");
+    QTest::addColumn<bool>("fileChosenBefore");
+    QTest::newRow("pebro") << 0x410100 << "pebro" << "Qt5Multimediad.dll" << false;
+    QTest::newRow("pebro+") << 0x410103 << "pebro+" << "Qt5Quickd.dll" << false;
+    QTest::newRow("WENZO") << 0x410101 << "WENZO" << "Qt5Testd.dll" << false;
+    // The sections of a file chosen for another device are not written to this one.
+    QTest::newRow("WENZO after a chosen file") << 0x410101 << "WENZO" << "Qt5Testd.dll" << true;
+}
+
+// Without the model's built-in file the page says so and an update starts nothing.
+void TstMainWindow::pebroWithoutBuiltInFile()
+{
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QFETCH(QString, builtIn);
+    QFETCH(bool, fileChosenBefore);
+    const QString builtInPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + builtIn;
+    QFile::remove(builtInPath);
+    QVERIFY(!QFile::exists(builtInPath));
+
+    openUdpDevice();
+    if (fileChosenBefore) {
+        QVERIFY(start(QStringLiteral("en_US")));
+        QVERIFY(deviceKnown());
+        QVERIFY(acceptFile(m_updateFile));
+        QCOMPARE(rowCount(), 3);
+        QVERIFY(linkQuiet());
+        m_device->setDeviceType(quint32(code));
+        QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("uiproTaskdeal")), "f_getOldVerSion"));
+    } else {
+        m_device->setDeviceType(quint32(code));
+        QVERIFY(start(QStringLiteral("en_US")));
+    }
+    QVERIFY(waitFor([this, name] { return page()->property("m_device").toString() == name; }, 10000));
+    const QString missing = name + QStringLiteral(" built-in firmware file is missing, this device cannot be upgraded!");
+    QObject *tipBox = loaderBox(QStringLiteral("messgae_loader"));
+    QVERIFY(boxShows(tipBox, missing));
+    QCOMPARE(text("ftf_fileUrl"), missing);
+    QCOMPARE(rowCount(), 0);
+    clickBoxButton(tipBox, QStringLiteral("msgOk"));
+    QCOMPARE(text("ftf_fileUrl"), missing);
+
+    QVERIFY(linkQuiet());
+    m_device->clear();
+    click(item("btn_update"));
+    QVERIFY(boxShows(tipBox, missing));
+    QVERIFY(!pageBox()->property("visible").toBool());
+    QCOMPARE(page()->property("update_all").toInt(), 0);
+    QCOMPARE(text("btn_update"), QStringLiteral("Upgrade"));
+    QVERIFY(linkQuiet());
+    QCOMPARE(m_device->seen().size(), 0);
+    clickBoxButton(tipBox, QStringLiteral("msgOk"));
+
+    // The field follows the language.
+    click(item("btn_language"));
+    QCOMPARE(text("ftf_fileUrl"), name + QStringLiteral(" 内置固件文件缺失，无法升级此设备！"));
+    click(item("btn_language"));
+    QCOMPARE(text("ftf_fileUrl"), missing);
 }
 
 void TstMainWindow::selfUpdatePrompts()

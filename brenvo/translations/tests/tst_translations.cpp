@@ -88,6 +88,8 @@ void TstTranslations::catalogue_data()
         {"cn", "UpdateProBasicFunction",
          "The update file has changed since it was chosen, please check the list before upgrading!",
          "升级文件在选择后已被修改，请检查列表后再升级！"},
+        {"cn", "UpdateProBasicFunction", "built-in firmware file is missing, this device cannot be upgraded!",
+         "内置固件文件缺失，无法升级此设备！"},
         {"cn", "Settings", "OK", "确定"},
         {"cn", "Settings", "Set USB fail!", "USB设置失败！"},
         {"cn", "Settings", "Drume", ""},
@@ -160,6 +162,7 @@ void TstTranslations::catalogue_data()
         {"en", "UpdateProBasicFunction", "H.264", ""},
         {"en", "UpdateProBasicFunction",
          "The update file has changed since it was chosen, please check the list before upgrading!", ""},
+        {"en", "UpdateProBasicFunction", "built-in firmware file is missing, this device cannot be upgraded!", ""},
         {"en", "Settings", "OK", "Confirm"},
         {"en", "Settings", "BIT Port", "Baud Rate"},
         {"en", "Settings", "Cancel", "Cancel"},
@@ -278,8 +281,8 @@ void TstTranslations::counts_data()
     struct Row { const char *context; int chinese, english; };
     static const Row rows[] = {
         {"main", 4, 4},
-        // and the text of the refusal of a file changed since it was chosen
-        {"UpdateProBasicFunction", 53, 46},
+        // 52 plus the refusals of a changed file and of a missing built-in file
+        {"UpdateProBasicFunction", 54, 46},
         {"Settings", 15, 15},
         {"AbstractWindowStyle", 3, 3},
         {"FlatMessageBox", 3, 3},
@@ -311,7 +314,7 @@ void TstTranslations::counts_data()
         QTest::newRow(r.context) << QString::fromLatin1(r.context) << r.chinese << r.english;
     // every context, and the update page's one entry with an empty source text
     QTest::newRow("contexts") << QString() << 27 << 25;
-    QTest::newRow("total") << QStringLiteral("*") << 319 << 257;
+    QTest::newRow("total") << QStringLiteral("*") << 320 << 257;
 }
 
 void TstTranslations::counts()

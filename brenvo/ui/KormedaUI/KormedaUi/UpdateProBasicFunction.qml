@@ -21,6 +21,8 @@ AbstractWindowStyle {
     property int m_curUpgradeIndex: -1
     property bool m_receiveNewBinFile: false
     property bool m_indicate: false
+    // The built-in update file of the identified small model is missing (or gives no section).
+    property bool m_pebroFileMissing: false
 
     readonly property bool deviceKnown: m_device !== "????"
     // The small models, in the order of their built-in update files.
@@ -921,7 +923,7 @@ AbstractWindowStyle {
         for (var i = 0; i < fileModel.count; ++i)
             fileModel.setProperty(i, "m_translate", !fileModel.get(i).m_translate)
         if (isPebro)
-            ftf_fileUrl.text = m_device + " " + qsTr("firmware is ready with Brenvo automatically!")
+            ftf_fileUrl.text = f_pebroFileText()
     }
 
     function f_markText(type) {
@@ -1003,15 +1005,28 @@ AbstractWindowStyle {
             uiproTaskdeal.f_getOldVerSion()
     }
 
+    function f_pebroFileText() {
+        return m_device + " " + (m_pebroFileMissing
+                                 ? qsTr("built-in firmware file is missing, this device cannot be upgraded!")
+                                 : qsTr("firmware is ready with Brenvo automatically!"))
+    }
+
     function f_initPebro(index) {
         if (ftf_fileUrl.text !== "") {
             ftf_fileUrl.text = ""
             uiprocCofig.writeUpgradeParams({"filePath": ""})
         }
-        ftf_fileUrl.text = m_device + " " + qsTr("firmware is ready with Brenvo automatically!")
+        m_pebroFileMissing = false
+        ftf_fileUrl.text = f_pebroFileText()
         fileModel.clear()
         uiproTaskdeal.f_setPebro(true)
-        uiproBasefunction.getPebroFileUrl(index)
+        m_pebroFileMissing = !uiproBasefunction.getPebroFileUrl(index)
+        if (m_pebroFileMissing) {
+            // The engine's list is not this model's: nothing is read from or written to the device.
+            ftf_fileUrl.text = f_pebroFileText()
+            messgae_loader.item.messageBoxCustomWithoutCancel(ftf_fileUrl.text)
+            return
+        }
         uiproTaskdeal.f_getPebroOldVerSion()
     }
 
@@ -1023,6 +1038,8 @@ AbstractWindowStyle {
         if (update_all === 0) {
             if (!deviceKnown)
                 messgae_loader.item.messageBoxCustomWithoutCancel(f_QSTR(qsTr("Please connect the device!")))
+            else if (isPebro && m_pebroFileMissing)
+                messgae_loader.item.messageBoxCustomWithoutCancel(f_pebroFileText())
             else
                 messageBoxCustomWithOKandCancel(f_QSTR(qsTr("Whether to upgrade the firmware?")), 666)
         } else if (update_all === 1) {
@@ -1053,6 +1070,10 @@ AbstractWindowStyle {
     }
 
     function f_upgradeData() {
+        if (isPebro && m_pebroFileMissing) {
+            messgae_loader.item.messageBoxCustomWithoutCancel(f_pebroFileText())
+            return
+        }
         if (!settingform.autoConnect()) {
             messageBoxCustomWithoutCancel(f_QSTR(qsTr("Connect error!")))
             mainWindow.f_updateConnectState(false)
