@@ -929,9 +929,20 @@ void TstMainWindow::startWithChangedFile()
                      QStringLiteral("The update file has changed since it was chosen, please check the list before upgrading!")));
     QCOMPARE(page()->property("update_all").toInt(), 0);
     QCOMPARE(text("btn_update"), QStringLiteral("Upgrade"));
+    // The rows are the file's as it is now, none chosen, with the device's versions read
+    // again; nothing but the device's identity and versions was asked of it.
+    QVERIFY(waitFor([this] {
+        for (int i = 0; i < rowCount(); ++i)
+            if (row(i, "m_FileOldVer").toString() == QLatin1String("?"))
+                return false;
+        return true;
+    }, 10000));
     QVERIFY(linkQuiet());
-    QCOMPARE(m_device->seen().size(), 0);
-    // The rows are the file's as it is now, none chosen.
+    const QList<quint8> versionCodes{0xB1, 0xB3, 0xB5, 0xB7, 0xB9, 0xBB, 0xBD};
+    for (const FirmwareDevice::Seen &s : m_device->seen())
+        QVERIFY2(s.request.cmd == 0x68 || s.request.cmd == 0x6A
+                     || (s.request.cmd == 0x9A && versionCodes.contains(s.request.dat1)),
+                 qPrintable(QString::fromLatin1(s.request.frame)));
     QCOMPARE(rowNames(), names);
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(row(i, "m_FileNewVer").toString(), versions.at(i));

@@ -161,8 +161,10 @@ void TstTranslations::catalogue_data()
         {"en", "UpdateProBasicFunction", "Have new Bin file, whether to download?", ""},
         {"en", "UpdateProBasicFunction", "H.264", ""},
         {"en", "UpdateProBasicFunction",
-         "The update file has changed since it was chosen, please check the list before upgrading!", ""},
-        {"en", "UpdateProBasicFunction", "built-in firmware file is missing, this device cannot be upgraded!", ""},
+         "The update file has changed since it was chosen, please check the list before upgrading!",
+         "The update file has changed since it was chosen, please check the list before upgrading!"},
+        {"en", "UpdateProBasicFunction", "built-in firmware file is missing, this device cannot be upgraded!",
+         "built-in firmware file is missing, this device cannot be upgraded!"},
         {"en", "Settings", "OK", "Confirm"},
         {"en", "Settings", "BIT Port", "Baud Rate"},
         {"en", "Settings", "Cancel", "Cancel"},
@@ -282,7 +284,7 @@ void TstTranslations::counts_data()
     static const Row rows[] = {
         {"main", 4, 4},
         // 52 plus the refusals of a changed file and of a missing built-in file
-        {"UpdateProBasicFunction", 54, 46},
+        {"UpdateProBasicFunction", 54, 48},
         {"Settings", 15, 15},
         {"AbstractWindowStyle", 3, 3},
         {"FlatMessageBox", 3, 3},
@@ -314,7 +316,7 @@ void TstTranslations::counts_data()
         QTest::newRow(r.context) << QString::fromLatin1(r.context) << r.chinese << r.english;
     // every context, and the update page's one entry with an empty source text
     QTest::newRow("contexts") << QString() << 27 << 25;
-    QTest::newRow("total") << QStringLiteral("*") << 320 << 257;
+    QTest::newRow("total") << QStringLiteral("*") << 320 << 259;
 }
 
 void TstTranslations::counts()

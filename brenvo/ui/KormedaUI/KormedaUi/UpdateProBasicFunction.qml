@@ -1106,6 +1106,7 @@ AbstractWindowStyle {
         if (!uiproBasefunction.refreshFileData(ftf_fileUrl.text)) {
             if (f_loadRows(ftf_fileUrl.text)) {
                 cb_all.checked = false
+                uiproTaskdeal.f_getOldVerSion()
                 messageBoxCustomWithoutCancel(
                             f_QSTR(qsTr("The update file has changed since it was chosen, please check the list before upgrading!")))
             } else {
