@@ -22,6 +22,22 @@ namespace {
 const char *const kKindWords[7] = {"Mcu", "Fpga", "Video", "Font", "Edid", "Picture", "OSD"};
 
 quint32 be32(const uchar *p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]); }
+
+// Whether two section lists name the same sections, as far as the rows show them and the
+// update writes them.
+bool sameSections(const QList<model_update_tool> &a, const QList<model_update_tool> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const model_update_tool &x = a.at(i);
+        const model_update_tool &y = b.at(i);
+        if (x.name != y.name || x.kind != y.kind || x.address != y.address || x.version != y.version
+            || x.length != y.length)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 uiprocbasefunction_updatetool_desktop::uiprocbasefunction_updatetool_desktop()
@@ -66,17 +82,18 @@ QString uiprocbasefunction_updatetool_desktop::localPathFromUrl(const QString &s
     return decoded;
 }
 
-void uiprocbasefunction_updatetool_desktop::getFileUrl(QString str_url)
+bool uiprocbasefunction_updatetool_desktop::getFileUrl(QString str_url)
 {
-    readFile(localPathFromUrl(str_url), false, true);
+    return !readFile(localPathFromUrl(str_url), false, true).isEmpty();
 }
 
-void uiprocbasefunction_updatetool_desktop::refreshFileData(QString str_url)
+bool uiprocbasefunction_updatetool_desktop::refreshFileData(QString str_url)
 {
-    readFile(localPathFromUrl(str_url), true, true);
+    const QList<model_update_tool> sections = readFile(localPathFromUrl(str_url), true, true);
+    return !sections.isEmpty() && sameSections(sections, m_announced);
 }
 
-void uiprocbasefunction_updatetool_desktop::getPebroFileUrl(int type)
+bool uiprocbasefunction_updatetool_desktop::getPebroFileUrl(int type)
 {
     QString path;
     switch (type) {
@@ -92,10 +109,11 @@ void uiprocbasefunction_updatetool_desktop::getPebroFileUrl(int type)
     default:
         break;
     }
-    readFile(path, false, false);
+    return !readFile(path, false, false).isEmpty();
 }
 
-bool uiprocbasefunction_updatetool_desktop::readFile(const QString &path, bool silent, bool reportOpenFailure)
+QList<model_update_tool> uiprocbasefunction_updatetool_desktop::readFile(const QString &path, bool silent,
+                                                                         bool reportOpenFailure)
 {
     QFile file(path);
     QByteArray content;
@@ -109,14 +127,27 @@ bool uiprocbasefunction_updatetool_desktop::readFile(const QString &path, bool s
         qDebug() << "open error!";
         if (reportOpenFailure)
             emit send_Msg(tr("Get update file fail!"), 0);
-        return false;
+        return {};
+    }
+    // Parsed aside first: a file without a single section must not empty the list.
+    QList<model_update_tool> sections;
+    m_parseTarget = &sections;
+    getUpdateFileInfo(reinterpret_cast<uchar *>(content.data()), content.size(), 0, true);
+    m_parseTarget = nullptr;
+    if (sections.isEmpty()) {
+        qCDebug(lcFlashdesk) << "no section in" << path;
+        return sections;
     }
     {
         QMutexLocker l(&file_listLock);
-        file_list.clear();
+        file_list = sections;
     }
-    getUpdateFileInfo(reinterpret_cast<uchar *>(content.data()), content.size(), 0, silent);
-    return true;
+    if (!silent) {
+        m_announced = sections;
+        for (const model_update_tool &s : sections)
+            emit send_fileDetail(s.name, QLatin1String(kKindWords[qBound(0, s.kind, 6)]), s.address, s.version);
+    }
+    return sections;
 }
 
 void uiprocbasefunction_updatetool_desktop::getUpdateFileInfo(uchar *data, int length, int offset, bool silent)
@@ -209,6 +240,10 @@ void uiprocbasefunction_updatetool_desktop::splitUpdateFile(QString guid, QStrin
     record.data = data;
     if (!silent)
         emit send_fileDetail(name, kindWord, address, version);
+    if (m_parseTarget) {
+        m_parseTarget->append(record);
+        return;
+    }
     QMutexLocker l(&file_listLock);
     file_list.append(record);
 }

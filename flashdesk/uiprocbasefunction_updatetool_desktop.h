@@ -43,9 +43,15 @@ public:
     static QString localPathFromUrl(const QString &str_url);
 
 public slots:
-    void getFileUrl(QString str_url);
-    void refreshFileData(QString str_url);
-    void getPebroFileUrl(int type);
+    // Reads the file and announces its sections. A file that cannot be read or gives no
+    // section is refused (false): the list and what was announced before stay as they were.
+    bool getFileUrl(QString str_url);
+    // Reads the file again without announcing. True only when it gives the very sections
+    // announced last (count, and each one's name, kind, address, version and payload length);
+    // a file that cannot be read or gives no section leaves the list as it was.
+    bool refreshFileData(QString str_url);
+    // Reads and announces a built-in file; false when it is missing or gives no section.
+    bool getPebroFileUrl(int type);
     // Replaces the file's content with the log; a failure is reported through send_Msg.
     void saveLogFile(QString str_log, QString str_url);
     // Language: reports the current one, or switches between Chinese and English.
@@ -58,9 +64,15 @@ signals:
     void send_update_trans(int font_type);
 
 private:
-    bool readFile(const QString &path, bool silent, bool reportOpenFailure);
+    // The sections of the file at `path`; when there are any they replace file_list (and are
+    // announced unless `silent`). Empty when the file cannot be read or gives none.
+    QList<model_update_tool> readFile(const QString &path, bool silent, bool reportOpenFailure);
 
     QStringList m_guids;
+    // The sections last announced: what the interface's rows show.
+    QList<model_update_tool> m_announced;
+    // Where parsed sections go while a file is read; file_list otherwise.
+    QList<model_update_tool> *m_parseTarget = nullptr;
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include "hidbackend.h"
 #include "timingpolicy.h"
 #include "toolbin.h"
+#include "uiprocbasefunction_updatetool_desktop.h"
 #include "uiprocconfig_updatetool_desktop.h"
 #include "uiprocmain_updatetool_desktop.h"
 #include "waitfor.h"
@@ -62,17 +63,26 @@ private slots:
     void startupLanguage();
     void autoConnectOverUdp();
     void wrongAndRightFile();
+    void fileNameCheck_data();
+    void fileNameCheck();
+    void fileWithoutSections_data();
+    void fileWithoutSections();
     void updateChosenRows_data();
     void updateChosenRows();
     void stopThenTerminate();
     void closeQuestion();
+    void refusedStartReturnsToIdle_data();
     void refusedStartReturnsToIdle();
+    void startWithChangedFile_data();
+    void startWithChangedFile();
     void progressTexts_data();
     void progressTexts();
     void basicLog();
     void waitTimesOut_data();
     void waitTimesOut();
     void pebroMode();
+    void pebroWithoutBuiltInFile_data();
+    void pebroWithoutBuiltInFile();
     void selfUpdatePrompts();
     void connectionDialog_data();
     void connectionDialog();
@@ -104,7 +114,12 @@ private:
     void writeSettings(const QMap<QString, QVariant> &values);
     QVariant setting(const QString &key, const QString &group = QStringLiteral("UpdateTool")) const;
     bool deviceKnown(int timeoutMs = 10000) const;
-    bool acceptFile(const QString &path);
+    // Accepts `path` in the file dialog, whose folder is the file's own unless one is given.
+    bool acceptFile(const QString &path, const QString &dialogFolder = QString());
+    // The names of the rows, in order.
+    QStringList rowNames() const;
+    // Waits until no command is queued or waiting for its reply.
+    bool linkQuiet() const;
     QVariant row(int index, const char *role) const;
     int rowCount() const;
     // The engine's write commands for a kind (0xA0 MCU, 0xA2 FPGA, 0xAC EDID).
@@ -259,10 +274,10 @@ bool TstMainWindow::deviceKnown(int timeoutMs) const
                    timeoutMs);
 }
 
-bool TstMainWindow::acceptFile(const QString &path)
+bool TstMainWindow::acceptFile(const QString &path, const QString &dialogFolder)
 {
     const QUrl file = QUrl::fromLocalFile(path);
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+    const QUrl folder = QUrl::fromLocalFile(dialogFolder.isEmpty() ? QFileInfo(path).absolutePath() : dialogFolder);
     return QMetaObject::invokeMethod(page(), "f_acceptFile", Q_ARG(QVariant, QVariant::fromValue(file)),
                                      Q_ARG(QVariant, QVariant::fromValue(folder)));
 }
@@ -279,6 +294,22 @@ int TstMainWindow::rowCount() const
 {
     auto *model = qobject_cast<QAbstractListModel *>(named(QStringLiteral("fileModel")));
     return model ? model->rowCount() : -1;
+}
+
+QStringList TstMainWindow::rowNames() const
+{
+    QStringList names;
+    for (int i = 0; i < rowCount(); ++i)
+        names << row(i, "m_FileName").toString();
+    return names;
+}
+
+bool TstMainWindow::linkQuiet() const
+{
+    return waitFor([] {
+        QMutexLocker l(&biz_CMDSWork::HexCmdlock);
+        return biz_CMDSWork::queueHexCmd.isEmpty() && biz_CMDSWork::bRetFlag;
+    }, 10000);
 }
 
 void TstMainWindow::openUdpDevice()
@@ -445,6 +476,84 @@ void TstMainWindow::wrongAndRightFile()
     QVERIFY(boxShows(loaderBox(QStringLiteral("messgae_loader")), QStringLiteral("Please select the correct file!")));
     QCOMPARE(rowCount(), 3);
     QCOMPARE(text("ftf_fileUrl"), m_updateFile);
+}
+
+void TstMainWindow::fileNameCheck_data()
+{
+    QTest::addColumn<QString>("file");         // below the test's folder
+    QTest::addColumn<QString>("dialogFolder"); // the dialog's folder; empty: the file's own
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right file, dialog in another folder") << "other/HALVOJUVRA_2.1.bin" << "fw dir" << true;
+    QTest::newRow("right file, dialog in a folder below it") << "HALVOJUVRA_top.bin" << "fw dir" << true;
+    QTest::newRow("wrong file, dialog in another folder") << "other/HALVOFENDA_2.1.bin" << "fw dir" << false;
+    QTest::newRow("folder named for the device") << "HALVOJUVRA_set/HALVOFENDA_1.bin" << "" << false;
+    QTest::newRow("no underscore") << "other/HALVOJUVRA.bin" << "" << false;
+    QTest::newRow("case differs") << "other/halvojuvra_2.1.bin" << "" << false;
+}
+
+// A path typed into the dialog, or a file outside the dialog's folder, is checked by its own name.
+void TstMainWindow::fileNameCheck()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, dialogFolder);
+    QFETCH(bool, accepted);
+    const QString path = m_dir.filePath(file);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_updateFile, path));
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+
+    QVERIFY(acceptFile(path, dialogFolder.isEmpty() ? QString() : m_dir.filePath(dialogFolder)));
+    if (accepted) {
+        QCOMPARE(text("ftf_fileUrl"), path);
+        QCOMPARE(rowNames(), (QStringList{"mcu.bin", "fpga.bin", "edid.bin"}));
+        QVERIFY(!loaderBox(QStringLiteral("messgae_loader"))->property("visible").toBool());
+    } else {
+        QVERIFY(boxShows(loaderBox(QStringLiteral("messgae_loader")), QStringLiteral("Please select the correct file!")));
+        QCOMPARE(text("ftf_fileUrl"), QString());
+        QCOMPARE(rowCount(), 0);
+    }
+}
+
+void TstMainWindow::fileWithoutSections_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("0 bytes") << QByteArray();
+    QTest::newRow("3 bytes") << QByteArray::fromHex("5759AD");
+    // One MCU section whose header announces 5000 payload bytes; 100 follow.
+    QTest::newRow("payload past the end")
+        << SectionBuilder().withKind(0).withName("mcu.bin").withLength(5000).withPayload(UpdateFileBuilder::pattern(100)).bytes();
+    QTest::newRow("garbage") << UpdateFileBuilder::pattern(700, 9);
+}
+
+// A file of the right name that yields no section is refused like a wrong one: the rows, the
+// path, the stored path and the sections a later update uses all stay.
+void TstMainWindow::fileWithoutSections()
+{
+    QFETCH(QByteArray, content);
+    const QString bad = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_bad.bin"));
+    {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(content), qint64(content.size()));
+    }
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+    QVERIFY(acceptFile(m_updateFile));
+    const QStringList names{"mcu.bin", "fpga.bin", "edid.bin"};
+    QCOMPARE(rowNames(), names);
+
+    QVERIFY(acceptFile(bad));
+    QVERIFY(boxShows(loaderBox(QStringLiteral("messgae_loader")), QStringLiteral("Please select the correct file!")));
+    QCOMPARE(rowNames(), names);
+    QCOMPARE(text("ftf_fileUrl"), m_updateFile);
+    QCOMPARE(setting(QStringLiteral("FilePath"), QStringLiteral("Upgrade")).toString(), m_updateFile);
+    const QList<model_update_tool> sections = uiprocbasefunction_updatetool_desktop::getListInfo();
+    QCOMPARE(sections.size(), 3);
+    QCOMPARE(sections.at(1).name, QStringLiteral("fpga.bin"));
 }
 
 void TstMainWindow::updateChosenRows_data()
@@ -727,9 +836,18 @@ void TstMainWindow::startHeldUpdate(const QList<int> &rows)
     QVERIFY(waitFor([this] { return m_device->seen(0x9A, 0xA2).size() >= 2; }, 10000));
 }
 
+void TstMainWindow::refusedStartReturnsToIdle_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("emptied") << false;
+    QTest::newRow("removed") << true;
+}
+
 void TstMainWindow::refusedStartReturnsToIdle()
 {
+    QFETCH(bool, removed);
     const QString path = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_changing.bin"));
+    QFile::remove(path);
     QVERIFY(QFile::copy(m_updateFile, path));
     openUdpDevice();
     QVERIFY(start(QStringLiteral("en_US")));
@@ -738,11 +856,14 @@ void TstMainWindow::refusedStartReturnsToIdle()
     QCOMPARE(rowCount(), 3);
     click(item("rowCheck_0"));
     click(item("rowCheck_2"));
-    // The file changes on disk: read again at the start it has no sections, the engine refuses.
-    {
+    // The file changes on disk: read again at the start it has no sections, or is gone.
+    if (removed) {
+        QVERIFY(QFile::remove(path));
+    } else {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
+    QVERIFY(linkQuiet());
     m_device->clear();
     click(item("btn_update"));
     clickBoxButton(pageBox(), QStringLiteral("msgOk"));
@@ -752,7 +873,96 @@ void TstMainWindow::refusedStartReturnsToIdle()
     QVERIFY(item("row_0")->isEnabled());
     QVERIFY(item("btn_chooseFile")->isEnabled());
     QVERIFY(item("cb_all")->isEnabled());
+    QCOMPARE(rowCount(), 3);
+    QVERIFY(linkQuiet());
     QCOMPARE(writesOf(0xA0) + writesOf(0xAC), 0);
+}
+
+// A file replaced on disk after it was chosen is not written: the rows are built again from it.
+void TstMainWindow::startWithChangedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("versions");
+    const QByteArray mcu = UpdateFileBuilder::section(0, QStringLiteral("mcu.bin"), 16, UpdateFileBuilder::pattern(3000, 1), 1, 3);
+    const QByteArray fpga = UpdateFileBuilder::section(1, QStringLiteral("fpga.bin"), 32, UpdateFileBuilder::pattern(9000, 2), 2, 1);
+    const QByteArray edid = UpdateFileBuilder::section(4, QStringLiteral("edid.bin"), 48, UpdateFileBuilder::pattern(512, 3), 1, 0);
+    QTest::newRow("sections in another order") << edid + mcu + fpga << QStringList{"edid.bin", "mcu.bin", "fpga.bin"}
+                                               << QStringList{"1.00", "1.03", "2.01"};
+    QTest::newRow("a section fewer") << mcu + fpga << QStringList{"mcu.bin", "fpga.bin"} << QStringList{"1.03", "2.01"};
+    QTest::newRow("a newer version")
+        << UpdateFileBuilder::section(0, QStringLiteral("mcu.bin"), 16, UpdateFileBuilder::pattern(3000, 1), 1, 4) + fpga + edid
+        << QStringList{"mcu.bin", "fpga.bin", "edid.bin"} << QStringList{"1.04", "2.01", "1.00"};
+    // Only the payload's length differs: the rows look the same, the sections do not.
+    QTest::newRow("a longer payload")
+        << UpdateFileBuilder::section(0, QStringLiteral("mcu.bin"), 16, UpdateFileBuilder::pattern(3100, 1), 1, 3) + fpga + edid
+        << QStringList{"mcu.bin", "fpga.bin", "edid.bin"} << QStringList{"1.03", "2.01", "1.00"};
+}
+
+void TstMainWindow::startWithChangedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, versions);
+    const QString path = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_replaced.bin"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_updateFile, path));
+    openUdpDevice();
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown());
+    QVERIFY(acceptFile(path));
+    QVERIFY(waitFor([this] { return row(2, "m_FileOldVer").toString() == QLatin1String("-.-"); }, 5000));
+    click(item("rowCheck_0"));
+    click(item("rowCheck_2"));
+
+    // Another build is dropped in under the same name.
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(content), qint64(content.size()));
+    }
+    QVERIFY(linkQuiet());
+    m_device->clear();
+    click(item("btn_update"));
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    QVERIFY(boxShows(pageBox(),
+                     QStringLiteral("The update file has changed since it was chosen, please check the list before upgrading!")));
+    QCOMPARE(page()->property("update_all").toInt(), 0);
+    QCOMPARE(text("btn_update"), QStringLiteral("Upgrade"));
+    // The rows are the file's as it is now, none chosen, with the device's versions read
+    // again; nothing but the device's identity and versions was asked of it.
+    QVERIFY(waitFor([this] {
+        for (int i = 0; i < rowCount(); ++i)
+            if (row(i, "m_FileOldVer").toString() == QLatin1String("?"))
+                return false;
+        return true;
+    }, 10000));
+    QVERIFY(linkQuiet());
+    const QList<quint8> versionCodes{0xB1, 0xB3, 0xB5, 0xB7, 0xB9, 0xBB, 0xBD};
+    for (const FirmwareDevice::Seen &s : m_device->seen())
+        QVERIFY2(s.request.cmd == 0x68 || s.request.cmd == 0x6A
+                     || (s.request.cmd == 0x9A && versionCodes.contains(s.request.dat1)),
+                 qPrintable(QString::fromLatin1(s.request.frame)));
+    QCOMPARE(rowNames(), names);
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(row(i, "m_FileNewVer").toString(), versions.at(i));
+        QCOMPARE(row(i, "chooseFileState").toBool(), false);
+        QVERIFY(item(QStringLiteral("row_%1").arg(i))->isEnabled());
+    }
+    QVERIFY(!item("cb_all")->property("checked").toBool());
+    QVERIFY(item("btn_chooseFile")->isEnabled());
+    QCOMPARE(text("ftf_fileUrl"), path);
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+
+    // Chosen again, the rows update what they show.
+    click(item(QStringLiteral("rowCheck_%1").arg(names.indexOf(QStringLiteral("mcu.bin")))));
+    click(item("btn_update"));
+    clickBoxButton(pageBox(), QStringLiteral("msgOk"));
+    QVERIFY(boxShows(pageBox(), QStringLiteral("New Version Upgraded!"), 30000));
+    QVERIFY(writesOf(0xA0) > 0);
+    QCOMPARE(writesOf(0xA2) + writesOf(0xAC), 0);
+    for (const FirmwareDevice::Seen &s : m_device->seen(0x9A, 0xA0))
+        QCOMPARE(int(s.request.dat2), 16);
 }
 
 void TstMainWindow::progressTexts_data()
@@ -892,6 +1102,70 @@ void TstMainWindow::pebroMode()
     QVERIFY(writesOf(0xA0) > 0);
     for (const FirmwareDevice::Seen &s : m_device->seen(0x9A, 0xA0))
         QCOMPARE(int(s.request.dat2), 16);
+}
+
+void TstMainWindow::pebroWithoutBuiltInFile_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("builtIn");
+    QTest::addColumn<bool>("fileChosenBefore");
+    QTest::newRow("pebro") << 0x410100 << "pebro" << "Qt5Multimediad.dll" << false;
+    QTest::newRow("pebro+") << 0x410103 << "pebro+" << "Qt5Quickd.dll" << false;
+    QTest::newRow("WENZO") << 0x410101 << "WENZO" << "Qt5Testd.dll" << false;
+    // The sections of a file chosen for another device are not written to this one.
+    QTest::newRow("WENZO after a chosen file") << 0x410101 << "WENZO" << "Qt5Testd.dll" << true;
+}
+
+// Without the model's built-in file the page says so and an update starts nothing.
+void TstMainWindow::pebroWithoutBuiltInFile()
+{
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QFETCH(QString, builtIn);
+    QFETCH(bool, fileChosenBefore);
+    const QString builtInPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + builtIn;
+    QFile::remove(builtInPath);
+    QVERIFY(!QFile::exists(builtInPath));
+
+    openUdpDevice();
+    if (fileChosenBefore) {
+        QVERIFY(start(QStringLiteral("en_US")));
+        QVERIFY(deviceKnown());
+        QVERIFY(acceptFile(m_updateFile));
+        QCOMPARE(rowCount(), 3);
+        QVERIFY(linkQuiet());
+        m_device->setDeviceType(quint32(code));
+        QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("uiproTaskdeal")), "f_getOldVerSion"));
+    } else {
+        m_device->setDeviceType(quint32(code));
+        QVERIFY(start(QStringLiteral("en_US")));
+    }
+    QVERIFY(waitFor([this, name] { return page()->property("m_device").toString() == name; }, 10000));
+    const QString missing = name + QStringLiteral(" built-in firmware file is missing, this device cannot be upgraded!");
+    QObject *tipBox = loaderBox(QStringLiteral("messgae_loader"));
+    QVERIFY(boxShows(tipBox, missing));
+    QCOMPARE(text("ftf_fileUrl"), missing);
+    QCOMPARE(rowCount(), 0);
+    clickBoxButton(tipBox, QStringLiteral("msgOk"));
+    QCOMPARE(text("ftf_fileUrl"), missing);
+
+    QVERIFY(linkQuiet());
+    m_device->clear();
+    click(item("btn_update"));
+    QVERIFY(boxShows(tipBox, missing));
+    QVERIFY(!pageBox()->property("visible").toBool());
+    QCOMPARE(page()->property("update_all").toInt(), 0);
+    QCOMPARE(text("btn_update"), QStringLiteral("Upgrade"));
+    QVERIFY(linkQuiet());
+    QCOMPARE(m_device->seen().size(), 0);
+    clickBoxButton(tipBox, QStringLiteral("msgOk"));
+
+    // The field follows the language.
+    click(item("btn_language"));
+    QCOMPARE(text("ftf_fileUrl"), name + QStringLiteral(" 内置固件文件缺失，无法升级此设备！"));
+    click(item("btn_language"));
+    QCOMPARE(text("ftf_fileUrl"), missing);
 }
 
 void TstMainWindow::selfUpdatePrompts()

@@ -219,6 +219,14 @@
         <translation>固件已自动匹配！</translation>
     </message>
     <message>
+        <source>built-in firmware file is missing, this device cannot be upgraded!</source>
+        <translation>内置固件文件缺失，无法升级此设备！</translation>
+    </message>
+    <message>
+        <source>The update file has changed since it was chosen, please check the list before upgrading!</source>
+        <translation>升级文件在选择后已被修改，请检查列表后再升级！</translation>
+    </message>
+    <message>
         <source>Have a new version released, is it updated?</source>
         <translation>新版本已发布，是否更新？</translation>
     </message>

@@ -23,6 +23,14 @@
 <context>
     <name>UpdateProBasicFunction</name>
     <message>
+        <source>built-in firmware file is missing, this device cannot be upgraded!</source>
+        <translation>built-in firmware file is missing, this device cannot be upgraded!</translation>
+    </message>
+    <message>
+        <source>The update file has changed since it was chosen, please check the list before upgrading!</source>
+        <translation>The update file has changed since it was chosen, please check the list before upgrading!</translation>
+    </message>
+    <message>
         <source>Setting</source>
         <translation>Connection</translation>
     </message>

@@ -240,6 +240,74 @@ private slots:
         QVERIFY(Basefunction::getListInfo().isEmpty());
     }
 
+    // A file that gives no section is refused: the list and what was announced stay.
+    void noSectionKeepsTheList_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("0 bytes") << QByteArray();
+        QTest::newRow("3 bytes") << QByteArray::fromHex("5759AD");
+        QTest::newRow("payload past the end") << SectionBuilder().withLength(5000).withPayload(payloadOf(100, 2)).bytes();
+        QTest::newRow("unknown guid first")
+            << SectionBuilder().withGuid("00112233445566778899AABBCCDDEEFF").withPayload("x").bytes();
+        QTest::newRow("bad checksum first") << SectionBuilder().withPayload(payloadOf(40, 6)).withSum(0x1234).bytes();
+    }
+    void noSectionKeepsTheList()
+    {
+        QFETCH(QByteArray, file);
+        Basefunction b;
+        QVERIFY(b.getFileUrl(put("two.bin", twoSections())));
+        const auto before = Basefunction::getListInfo();
+        QSignalSpy details(&b, &Basefunction::send_fileDetail);
+        QVERIFY(!b.getFileUrl(put("none.bin", file)));
+        QVERIFY(!b.refreshFileData(put("none.bin", file)));
+        QCOMPARE(details.count(), 0);
+        const auto after = Basefunction::getListInfo();
+        QCOMPARE(after.size(), 2);
+        QCOMPARE(after[0].data, before[0].data);
+        QCOMPARE(after[1].data, before[1].data);
+        // The announced sections are still those of the first file.
+        QVERIFY(b.refreshFileData(put("two.bin", twoSections())));
+    }
+
+    // The silent read tells whether the file still gives the sections announced last.
+    void refreshComparesWithAnnounced()
+    {
+        const QByteArray mcu = SectionBuilder().withName("MCU_MAIN").withAddress(0x0102).withVersion(2, 3)
+                                   .withPayload(payloadOf(300, 1)).bytes();
+        const QByteArray fpga = SectionBuilder().withGuid(kGuidFpga).withName("FPGA").withAddress(7).withVersion(1, 5)
+                                    .withPayload(payloadOf(1000, 9)).bytes();
+        Basefunction b;
+        const QString path = put("file.bin", mcu + fpga);
+        QVERIFY(!b.refreshFileData(path)); // nothing announced yet
+        QVERIFY(b.getFileUrl(path));
+        QVERIFY(b.refreshFileData(path));
+        // Other payload bytes of the same length: the same sections to the rows.
+        QVERIFY(b.refreshFileData(put("file.bin", mcu + SectionBuilder().withGuid(kGuidFpga).withName("FPGA")
+                                                      .withAddress(7).withVersion(1, 5).withPayload(payloadOf(1000, 4)).bytes())));
+        const auto mcuWith = [](const QByteArray &name, int kind, quint16 address, uchar minor, int length) {
+            return SectionBuilder().withKind(kind).withName(name).withAddress(address).withVersion(2, minor)
+                .withPayload(payloadOf(length, 1)).bytes();
+        };
+        const struct { QByteArray file; int sections; } changed[] = {
+            {fpga + mcu, 2},
+            {mcu, 1},
+            {mcu + fpga + mcu, 3},
+            {mcuWith("MCU_MAIN", 0, 0x0102, 4, 300) + fpga, 2}, // version
+            {mcuWith("MCU_MAIN", 0, 0x0103, 3, 300) + fpga, 2}, // address
+            {mcuWith("MCU_MAIN", 0, 0x0102, 3, 301) + fpga, 2}, // payload length
+            {mcuWith("MCU_MAIX", 0, 0x0102, 3, 300) + fpga, 2}, // name
+            {mcuWith("MCU_MAIN", 2, 0x0102, 3, 300) + fpga, 2}, // kind
+        };
+        for (const auto &c : changed) {
+            QVERIFY(!b.refreshFileData(put("file.bin", c.file)));
+            // The engine's list is the file as it is now.
+            QCOMPARE(Basefunction::getListInfo().size(), c.sections);
+        }
+        QVERIFY(!b.refreshFileData(dir.filePath("gone.bin")));
+        QVERIFY(b.getFileUrl(put("file.bin", fpga + mcu)));
+        QVERIFY(b.refreshFileData(put("file.bin", fpga + mcu)));
+    }
+
     void builtInFiles()
     {
         const QString path = QCoreApplication::applicationDirPath() + "/Qt5Quickd.dll";

@@ -85,6 +85,11 @@ void TstTranslations::catalogue_data()
         {"cn", "UpdateProBasicFunction", "Immediately stop upgrading the firmware", "立即停止固件升级？"},
         {"cn", "UpdateProBasicFunction", "Have new Bin file, whether to download?", "有新Bin文件，是否下载？"},
         {"cn", "UpdateProBasicFunction", "H.264", ""},
+        {"cn", "UpdateProBasicFunction",
+         "The update file has changed since it was chosen, please check the list before upgrading!",
+         "升级文件在选择后已被修改，请检查列表后再升级！"},
+        {"cn", "UpdateProBasicFunction", "built-in firmware file is missing, this device cannot be upgraded!",
+         "内置固件文件缺失，无法升级此设备！"},
         {"cn", "Settings", "OK", "确定"},
         {"cn", "Settings", "Set USB fail!", "USB设置失败！"},
         {"cn", "Settings", "Drume", ""},
@@ -155,6 +160,11 @@ void TstTranslations::catalogue_data()
         {"en", "UpdateProBasicFunction", "Please select the correct file!", ""},
         {"en", "UpdateProBasicFunction", "Have new Bin file, whether to download?", ""},
         {"en", "UpdateProBasicFunction", "H.264", ""},
+        {"en", "UpdateProBasicFunction",
+         "The update file has changed since it was chosen, please check the list before upgrading!",
+         "The update file has changed since it was chosen, please check the list before upgrading!"},
+        {"en", "UpdateProBasicFunction", "built-in firmware file is missing, this device cannot be upgraded!",
+         "built-in firmware file is missing, this device cannot be upgraded!"},
         {"en", "Settings", "OK", "Confirm"},
         {"en", "Settings", "BIT Port", "Baud Rate"},
         {"en", "Settings", "Cancel", "Cancel"},
@@ -273,7 +283,8 @@ void TstTranslations::counts_data()
     struct Row { const char *context; int chinese, english; };
     static const Row rows[] = {
         {"main", 4, 4},
-        {"UpdateProBasicFunction", 52, 46},
+        // 52 plus the refusals of a changed file and of a missing built-in file
+        {"UpdateProBasicFunction", 54, 48},
         {"Settings", 15, 15},
         {"AbstractWindowStyle", 3, 3},
         {"FlatMessageBox", 3, 3},
@@ -305,7 +316,7 @@ void TstTranslations::counts_data()
         QTest::newRow(r.context) << QString::fromLatin1(r.context) << r.chinese << r.english;
     // every context, and the update page's one entry with an empty source text
     QTest::newRow("contexts") << QString() << 27 << 25;
-    QTest::newRow("total") << QStringLiteral("*") << 318 << 257;
+    QTest::newRow("total") << QStringLiteral("*") << 320 << 259;
 }
 
 void TstTranslations::counts()

@@ -21,6 +21,8 @@ AbstractWindowStyle {
     property int m_curUpgradeIndex: -1
     property bool m_receiveNewBinFile: false
     property bool m_indicate: false
+    // The built-in update file of the identified small model is missing (or gives no section).
+    property bool m_pebroFileMissing: false
 
     readonly property bool deviceKnown: m_device !== "????"
     // The small models, in the order of their built-in update files.
@@ -921,7 +923,7 @@ AbstractWindowStyle {
         for (var i = 0; i < fileModel.count; ++i)
             fileModel.setProperty(i, "m_translate", !fileModel.get(i).m_translate)
         if (isPebro)
-            ftf_fileUrl.text = m_device + " " + qsTr("firmware is ready with Brenvo automatically!")
+            ftf_fileUrl.text = f_pebroFileText()
     }
 
     function f_markText(type) {
@@ -968,11 +970,9 @@ AbstractWindowStyle {
         }
     }
 
-    // The name check of a chosen update file: the part of the file URL after the folder URL.
-    function f_fileNameMatches(fileUrlText, folderUrlText) {
-        var name = fileUrlText.substring(folderUrlText.length + 1)
-        while (name.indexOf("/") >= 0)
-            name = name.split("/")[1]
+    // The name check of a chosen update file, on the file's own name (the last path element).
+    function f_fileNameMatches(path) {
+        var name = path.substring(path.lastIndexOf("/") + 1)
         var first = name.split("_")[0]
         var rulo = ["HALVORULO", "HALVORULOBEK", "HALVORULOVINKO", "HALVORULODAP", "HALVORULOVIN"]
         if (rulo.indexOf(m_device) >= 0)
@@ -980,19 +980,35 @@ AbstractWindowStyle {
         return first === m_device
     }
 
+    // Reads the file at `path` into rows that replace the present ones. A file that gives no
+    // section announces nothing, and the present rows stay (false).
+    function f_loadRows(path) {
+        var before = fileModel.count
+        if (!uiproBasefunction.getFileUrl(path))
+            return false
+        if (before > 0)
+            fileModel.remove(0, before)
+        return true
+    }
+
+    // `folderUrl` is the dialog's folder; the file need not lie in it (a typed path).
     function f_acceptFile(fileUrl, folderUrl) {
-        if (!f_fileNameMatches(fileUrl.toString(), folderUrl.toString())) {
+        var path = Shell.localFile(fileUrl)
+        if (!f_fileNameMatches(path) || !f_loadRows(path)) {
             messgae_loader.item.messageBoxCustomWithoutCancel(f_QSTR(qsTr("Please select the correct file!")))
             return
         }
-        fileModel.clear()
-        var path = Shell.localFile(fileUrl)
         ftf_fileUrl.text = path
         uiprocCofig.writeUpgradeParams({"filePath": path})
-        uiproBasefunction.getFileUrl(path)
         cb_all.checked = false
         if (!isPebro)
             uiproTaskdeal.f_getOldVerSion()
+    }
+
+    function f_pebroFileText() {
+        return m_device + " " + (m_pebroFileMissing
+                                 ? qsTr("built-in firmware file is missing, this device cannot be upgraded!")
+                                 : qsTr("firmware is ready with Brenvo automatically!"))
     }
 
     function f_initPebro(index) {
@@ -1000,10 +1016,17 @@ AbstractWindowStyle {
             ftf_fileUrl.text = ""
             uiprocCofig.writeUpgradeParams({"filePath": ""})
         }
-        ftf_fileUrl.text = m_device + " " + qsTr("firmware is ready with Brenvo automatically!")
+        m_pebroFileMissing = false
+        ftf_fileUrl.text = f_pebroFileText()
         fileModel.clear()
         uiproTaskdeal.f_setPebro(true)
-        uiproBasefunction.getPebroFileUrl(index)
+        m_pebroFileMissing = !uiproBasefunction.getPebroFileUrl(index)
+        if (m_pebroFileMissing) {
+            // The engine's list is not this model's: nothing is read from or written to the device.
+            ftf_fileUrl.text = f_pebroFileText()
+            messgae_loader.item.messageBoxCustomWithoutCancel(ftf_fileUrl.text)
+            return
+        }
         uiproTaskdeal.f_getPebroOldVerSion()
     }
 
@@ -1015,6 +1038,8 @@ AbstractWindowStyle {
         if (update_all === 0) {
             if (!deviceKnown)
                 messgae_loader.item.messageBoxCustomWithoutCancel(f_QSTR(qsTr("Please connect the device!")))
+            else if (isPebro && m_pebroFileMissing)
+                messgae_loader.item.messageBoxCustomWithoutCancel(f_pebroFileText())
             else
                 messageBoxCustomWithOKandCancel(f_QSTR(qsTr("Whether to upgrade the firmware?")), 666)
         } else if (update_all === 1) {
@@ -1045,6 +1070,10 @@ AbstractWindowStyle {
     }
 
     function f_upgradeData() {
+        if (isPebro && m_pebroFileMissing) {
+            messgae_loader.item.messageBoxCustomWithoutCancel(f_pebroFileText())
+            return
+        }
         if (!settingform.autoConnect()) {
             messageBoxCustomWithoutCancel(f_QSTR(qsTr("Connect error!")))
             mainWindow.f_updateConnectState(false)
@@ -1063,23 +1092,34 @@ AbstractWindowStyle {
             }
             return
         }
-        uiproBasefunction.refreshFileData(ftf_fileUrl.text)
-        var count = 0
         var indices = []
-        var last = -1
         for (var i = 0; i < fileModel.count; ++i) {
-            if (!fileModel.get(i).chooseFileState)
-                continue
-            ++count
-            indices.push(i)
-            last = i
-            fileModel.setProperty(i, "m_FileMark", "")
-            fileModel.setProperty(i, "m_FileMarkType", -1)
-            fileModel.setProperty(i, "m_upgradePer", "0.00%")
+            if (fileModel.get(i).chooseFileState)
+                indices.push(i)
         }
-        if (count === 0) {
+        if (indices.length === 0) {
             messageBoxCustomWithoutCancel(f_QSTR(qsTr("You have not select any items!")))
             return
+        }
+        // The file is read again; when it no longer gives the sections the rows show, the rows
+        // are built again from it and nothing starts, so that no ticked row names another section.
+        if (!uiproBasefunction.refreshFileData(ftf_fileUrl.text)) {
+            if (f_loadRows(ftf_fileUrl.text)) {
+                cb_all.checked = false
+                uiproTaskdeal.f_getOldVerSion()
+                messageBoxCustomWithoutCancel(
+                            f_QSTR(qsTr("The update file has changed since it was chosen, please check the list before upgrading!")))
+            } else {
+                messageBoxCustomWithoutCancel(f_QSTR(qsTr("Please select the correct file!")))
+            }
+            return
+        }
+        var count = indices.length
+        var last = indices[count - 1]
+        for (var j = 0; j < count; ++j) {
+            fileModel.setProperty(indices[j], "m_FileMark", "")
+            fileModel.setProperty(indices[j], "m_FileMarkType", -1)
+            fileModel.setProperty(indices[j], "m_upgradePer", "0.00%")
         }
         cb_all.enabled = false
         chooseFileButton.enabled = false
