@@ -602,6 +602,10 @@
         <translation>OSD路径</translation>
     </message>
     <message>
+        <source>Please select a folder first!</source>
+        <translation>请先选择文件夹！</translation>
+    </message>
+    <message>
         <source>Save File Path</source>
         <translation>保存路径</translation>
     </message>
@@ -892,6 +896,10 @@
         <translation>确定</translation>
     </message>
     <message>
+        <source>Please select a folder first!</source>
+        <translation>请先选择文件夹！</translation>
+    </message>
+    <message>
         <source>Save File Path</source>
         <translation>保存路径</translation>
     </message>
@@ -923,6 +931,10 @@
         <translation>确定</translation>
     </message>
     <message>
+        <source>Please select a folder first!</source>
+        <translation>请先选择文件夹！</translation>
+    </message>
+    <message>
         <source>Save File Path</source>
         <translation>保存路径</translation>
     </message>
@@ -940,6 +952,10 @@
     <message>
         <source>Ok</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please select a folder first!</source>
+        <translation>请先选择文件夹！</translation>
     </message>
     <message>
         <source>Save File Path</source>
