@@ -2,6 +2,7 @@
 
 #include "brenvoshell_timing.h"
 
+#include <QFileInfo>
 #include <QtQml>
 
 BrenvoShellHelper::BrenvoShellHelper(QObject *parent)
@@ -12,6 +13,12 @@ BrenvoShellHelper::BrenvoShellHelper(QObject *parent)
 QString BrenvoShellHelper::localFile(const QUrl &url) const
 {
     return url.toLocalFile();
+}
+
+bool BrenvoShellHelper::isFolder(const QString &path) const
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isAbsolute() && info.isDir();
 }
 
 QString BrenvoShellHelper::escaped(const QString &text) const

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QUrl>
 
-// Small services the screens cannot do well in QML: URL to local path, rich-text escaping
-// and the screens' own waits (ShellTiming), which tests can shorten.
+// Small services the screens cannot do well in QML: URL to local path, folder check, rich-text
+// escaping and the screens' own waits (ShellTiming), which tests can shorten.
 class BRENVOSHELL_EXPORT BrenvoShellHelper : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ public:
 
     // The local path of a file URL; empty when the URL names no local file.
     Q_INVOKABLE QString localFile(const QUrl &url) const;
+    // Whether `path` is the absolute path of a folder that exists.
+    Q_INVOKABLE bool isFolder(const QString &path) const;
     Q_INVOKABLE QString escaped(const QString &text) const;
     // Milliseconds of a screen wait in force; -1 for a value that names no wait.
     Q_INVOKABLE int ms(int wait) const;

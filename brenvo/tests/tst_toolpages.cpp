@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QImage>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -59,6 +60,8 @@ private slots:
     void picturePages_data();
     void picturePages();
     void effectDeviceList();
+    void makeWindowsNeedFolder_data();
+    void makeWindowsNeedFolder();
     void listsFollowLanguage();
     void supplierSend();
     void supplierRefused_data();
@@ -88,6 +91,8 @@ private:
     void openOsd(bool answering);
     QObject *toolBox() const { return named(QStringLiteral("root_OtherStyle"))->property("msgLayer").value<QObject *>(); }
     void openSupplier(const QString &fileName, const QByteArray &content, bool answering);
+    // A 40 x 20 picture with a red stroke on white, at `path`.
+    static bool writePicture(const QString &path, const QSize &size = QSize(40, 20));
 
     QTemporaryDir m_dir;
     screens::MainWindowRun m_run;
@@ -230,6 +235,15 @@ void TstToolPages::openSupplier(const QString &fileName, const QByteArray &conte
     QCOMPARE(text(QStringLiteral("supplierFile")), path);
 }
 
+bool TstToolPages::writePicture(const QString &path, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    for (int x = 2; x < size.width() / 2; ++x)
+        image.setPixelColor(x, 3, Qt::red);
+    return image.save(path, "BMP");
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void TstToolPages::toolChooser()
@@ -347,7 +361,7 @@ void TstToolPages::osdSaveToComputer()
     named(QStringLiteral("makeOsdIndex"))->setProperty("value", 7);
     named(QStringLiteral("makeOsdPath"))->setProperty("text", m_dir.path());
     click(item(QStringLiteral("makeOsdOk")));
-    QVERIFY(boxShows(toolBox(), QStringLiteral("Created!")));
+    QVERIFY(boxShows(toolBox(), QStringLiteral("Created!\n") + m_dir.filePath(QStringLiteral("OSD_007.bin"))));
 
     QFile f(m_dir.filePath(QStringLiteral("OSD_007.bin")));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -511,13 +525,8 @@ void TstToolPages::picturePages()
     QFETCH(int, fileSize);
     const QString picture = m_dir.filePath(QStringLiteral("pic.bmp"));
     QFile::remove(picture);
-    if (!size.isEmpty()) {
-        QImage image(size, QImage::Format_RGB888);
-        image.fill(Qt::white);
-        for (int x = 2; x < size.width() / 2; ++x)
-            image.setPixelColor(x, 3, Qt::red);
-        QVERIFY(image.save(picture, "BMP"));
-    }
+    if (!size.isEmpty())
+        QVERIFY(writePicture(picture, size));
     QVERIFY(start(QStringLiteral("en_US")));
     showWindow(QStringLiteral("otherTool"));
     click(item(QStringLiteral("toolTab%1").arg(tab)));
@@ -536,7 +545,8 @@ void TstToolPages::picturePages()
     named(QStringLiteral("makeName"))->setProperty("text", QStringLiteral("Name"));
     named(QStringLiteral("makePath"))->setProperty("text", m_dir.path());
     click(item(QStringLiteral("makeOk")));
-    QVERIFY(boxShows(toolBox(), message));
+    // The message names the file written.
+    QVERIFY(boxShows(toolBox(), message + QLatin1Char('\n') + m_dir.filePath(file)));
     QFile out(m_dir.filePath(file));
     QVERIFY(out.open(QIODevice::ReadOnly));
     const QByteArray bytes = out.readAll();
@@ -569,6 +579,87 @@ void TstToolPages::effectDeviceList()
     named(QStringLiteral("pictureDevice"))->setProperty("currentIndex", 0);
     QVERIFY(item(QStringLiteral("pictureColor"))->isEnabled());
     QCOMPARE(text(QStringLiteral("pictureColorText")), QStringLiteral("{#FFFFFF}"));
+}
+
+void TstToolPages::makeWindowsNeedFolder_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("prefix"); // of the window's number, folder and OK items
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder"); // as the folder text shows it; "gone": a folder that does not exist
+    struct Row { int tab; const char *form, *prefix; int number; const char *file; };
+    const Row windows[] = {
+        {0, "makeOSDForm", "makeOsd", 7, "OSD_007.bin"},
+        {2, "makeLogoForm", "make", 5, "LOGO_005.bin"},
+        {3, "makeStillForm", "make", 50, "STIL_050.bin"},
+        {1, "makeEffectForm", "make", 14, "effe14.bin"},
+    };
+    for (const Row &w : windows) {
+        for (const char *folder : {"", "gone"})
+            QTest::addRow("%s, %s", w.form, *folder ? "no such folder" : "no folder")
+                << w.tab << w.form << w.prefix << w.number << w.file << folder;
+    }
+}
+
+// Without a folder that exists nothing is written, not even at the root, and the window says
+// so and stays open; once a folder is chosen the file goes there and the message names it.
+void TstToolPages::makeWindowsNeedFolder()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, form);
+    QFETCH(QString, prefix);
+    QFETCH(int, number);
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    const QString gone = m_dir.filePath(QStringLiteral("gone"));
+    if (!folder.isEmpty())
+        folder = gone;
+    // Where a file made without a folder would land; removed again should a run put one there.
+    const QString atRoot = QStringLiteral("/") + file;
+    QVERIFY2(!QFile::exists(atRoot), qPrintable(atRoot + " is there before the test"));
+    struct RootGuard { QString path; ~RootGuard() { QFile::remove(path); } } guard{atRoot};
+
+    const QString made = m_dir.filePath(file);
+    QFile::remove(made);
+    const QString picture = m_dir.filePath(QStringLiteral("pic.bmp"));
+    QVERIFY(writePicture(picture));
+    QVERIFY(start(QStringLiteral("en_US")));
+    showWindow(QStringLiteral("otherTool"));
+    if (tab == 0) {
+        click(item(QStringLiteral("osdSaveToComputer")));
+    } else {
+        click(item(QStringLiteral("toolTab%1").arg(tab)));
+        QVERIFY(item(QStringLiteral("picturePath")));
+        named(QStringLiteral("picturePath"))->setProperty("text", picture);
+        click(item(QStringLiteral("pictureMake")));
+    }
+    auto *window = qobject_cast<QWindow *>(named(form));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    named(prefix + QStringLiteral("Index"))->setProperty("value", number);
+    if (tab != 0)
+        named(QStringLiteral("makeName"))->setProperty("text", QStringLiteral("Name"));
+    named(prefix + QStringLiteral("Path"))->setProperty("text", folder);
+
+    click(item(prefix + QStringLiteral("Ok")));
+    QVERIFY2(!QFile::exists(atRoot), qPrintable(atRoot + " was written"));
+    QVERIFY(!QFileInfo::exists(gone));
+    QVERIFY(window->isVisible());
+    QObject *hint = named(QStringLiteral("makeFolderHint"));
+    QVERIFY(hint);
+    QVERIFY(hint->property("visible").toBool());
+    QCOMPARE(hint->property("text").toString(), QStringLiteral("Please select a folder first!"));
+    QVERIFY(!toolBox()->property("visible").toBool());
+
+    // The window goes on working: a folder chosen, the file is made there.
+    named(prefix + QStringLiteral("Path"))->setProperty("text", m_dir.path());
+    QVERIFY(!hint->property("visible").toBool());
+    click(item(prefix + QStringLiteral("Ok")));
+    QVERIFY(boxShows(toolBox(), QStringLiteral("Created!\n") + made));
+    QVERIFY(!window->isVisible());
+    QVERIFY(QFileInfo(made).size() > 0);
+    QVERIFY(!QFile::exists(atRoot));
 }
 
 void TstToolPages::listsFollowLanguage()

@@ -610,6 +610,10 @@
         <translation>OSD路径</translation>
     </message>
     <message>
+        <source>Please select a folder first!</source>
+        <translation>请先选择文件夹！</translation>
+    </message>
+    <message>
         <source>Save File Path</source>
         <translation>保存路径</translation>
     </message>
@@ -900,6 +904,10 @@
         <translation>确定</translation>
     </message>
     <message>
+        <source>Please select a folder first!</source>
+        <translation>请先选择文件夹！</translation>
+    </message>
+    <message>
         <source>Save File Path</source>
         <translation>保存路径</translation>
     </message>
@@ -931,6 +939,10 @@
         <translation>确定</translation>
     </message>
     <message>
+        <source>Please select a folder first!</source>
+        <translation>请先选择文件夹！</translation>
+    </message>
+    <message>
         <source>Save File Path</source>
         <translation>保存路径</translation>
     </message>
@@ -948,6 +960,10 @@
     <message>
         <source>Ok</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please select a folder first!</source>
+        <translation>请先选择文件夹！</translation>
     </message>
     <message>
         <source>Save File Path</source>

@@ -110,6 +110,7 @@ void TstTranslations::catalogue_data()
         {"cn", "MakeOSDForm",
          "Note: \"#####\" need to change according to the type of equipment, such as when the equipment is JURLA \"#####\" is \"JURLA\",\"GISKO\" again when the equipment for GISKO.",
          "备注：“#####”需要根据设备型号转变。比如，当设备为JURLA时，“#####”为“JURLA”；当设备为GISKO时，“#####”为“GISKO”。"},
+        {"cn", "MakeOSDForm", "Please select a folder first!", "请先选择文件夹！"},
         {"cn", "SaveOSD2Device", "OSD Save to Device", "保存到设备"},
         {"cn", "ClearOSDSetting", "OSD Index", "OSD序号"},
         {"cn", "LogoSetting", "The Image Size Must Not Exceed 256 x128.", "图片大小必须小于256×128。"},
@@ -127,6 +128,9 @@ void TstTranslations::catalogue_data()
         {"cn", "MakeEffectForm", "Effect Make", "Mask创建"},
         {"cn", "MakeLogoForm", "Logo Path", "Logo路径"},
         {"cn", "MakeStillForm", "Still Name", "台标名称"},
+        {"cn", "MakeLogoForm", "Please select a folder first!", "请先选择文件夹！"},
+        {"cn", "MakeStillForm", "Please select a folder first!", "请先选择文件夹！"},
+        {"cn", "MakeEffectForm", "Please select a folder first!", "请先选择文件夹！"},
         {"cn", "SupplierSetting", "LED Manufacturer 10", "LED制造商10"},
         {"cn", "SupplierSetting", "LocalFile: ", "文件位置 "},
         {"cn", "SupplierSetting", "Product Specification: ", "产品规格"},
@@ -196,6 +200,8 @@ void TstTranslations::catalogue_data()
         {"en", "MakeEffectForm", "Index", "File No."},
         {"en", "MakeLogoForm", "Save File Path", "Save to"},
         {"en", "MakeStillForm", "Still Make", "Custom Still"},
+        {"en", "MakeOSDForm", "Please select a folder first!", ""},
+        {"en", "MakeEffectForm", "Please select a folder first!", ""},
         {"en", "SupplierSetting", "OpenFile", "Choose File"},
         {"en", "SupplierSetting", "Browse", ""},
         {"en", "SupplierSetting", "Set", ""},
@@ -293,15 +299,16 @@ void TstTranslations::counts_data()
         {"NewBinFile", 1, 1},
         {"OtherToolSetting", 4, 4},
         {"OsdSetting", 44, 44},
-        {"MakeOSDForm", 11, 11},
+        // the make windows: one more Chinese text each, the folder hint
+        {"MakeOSDForm", 12, 11},
         {"SaveOSD2Device", 3, 3},
         {"ClearOSDSetting", 4, 4},
         {"EffectSetting", 18, 18},
         {"LogoSetting", 18, 18},
         {"StillSetting", 18, 18},
-        {"MakeEffectForm", 7, 7},
-        {"MakeLogoForm", 7, 7},
-        {"MakeStillForm", 7, 7},
+        {"MakeEffectForm", 8, 7},
+        {"MakeLogoForm", 8, 7},
+        {"MakeStillForm", 8, 7},
         {"SupplierSetting", 42, 2},
         {"UpdateH264", 12, 1},
         {"UiprocTaskDeal_UpdateTool_Desktop", 25, 24},
@@ -316,7 +323,7 @@ void TstTranslations::counts_data()
         QTest::newRow(r.context) << QString::fromLatin1(r.context) << r.chinese << r.english;
     // every context, and the update page's one entry with an empty source text
     QTest::newRow("contexts") << QString() << 27 << 25;
-    QTest::newRow("total") << QStringLiteral("*") << 320 << 259;
+    QTest::newRow("total") << QStringLiteral("*") << 324 << 259;
 }
 
 void TstTranslations::counts()

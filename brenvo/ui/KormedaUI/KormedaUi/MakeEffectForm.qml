@@ -11,6 +11,7 @@ PictureMakeForm {
     selectText: f_QSTR(qsTr("Select"))
     okText: f_QSTR(qsTr("Ok"))
     folderTitle: f_QSTR(qsTr("Save File Path"))
+    folderHintText: f_QSTR(qsTr("Please select a folder first!"))
     minimumIndex: 14
     maximumIndex: 50
     index: 14

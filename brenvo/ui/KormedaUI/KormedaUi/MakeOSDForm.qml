@@ -17,10 +17,13 @@ OsdToolWindow {
     maximumHeight: 300
 
     property var jsonData: ({})
+    // The file the last make wrote; empty when it failed.
+    property string m_madeFile: ""
     signal sig_MakeResult(bool result)
 
     function f_setJSonData(data) {
         jsonData = data
+        folderHint.visible = false
         var stored = uiprocCofig.readOSDParams()
         if (stored["osdIndex"])
             indexBox.value = stored["osdIndex"]
@@ -35,11 +38,17 @@ OsdToolWindow {
         return pathField.text + prefix + number + ".bin"
     }
 
+    // Nothing is made without a folder that exists (an empty folder would put the file at the root).
     function f_make() {
+        if (!Shell.isFolder(pathField.text)) {
+            folderHint.visible = true
+            return
+        }
         var file = f_fileName()
         uiprocCofig.writeOSDParams({"osdIndex": indexBox.value, "outPath": pathField.text})
         uiprocCofig.writeOSDParams(jsonData)
         var result = osdMaker.saveToComputer(file, jsonData)
+        m_madeFile = result ? file : ""
         makeWindow.sig_MakeResult(result)
         makeWindow.close()
     }
@@ -84,6 +93,7 @@ OsdToolWindow {
                 objectName: "makeOsdPath"
                 readOnly: true
                 Layout.fillWidth: true
+                onTextChanged: folderHint.visible = false
             }
             FlatButton {
                 objectName: "makeOsdSelect"
@@ -96,6 +106,15 @@ OsdToolWindow {
             Layout.alignment: Qt.AlignHCenter
             text: f_QSTR(qsTr("Ok"))
             onClicked: makeWindow.f_make()
+        }
+        Text {
+            id: folderHint
+            objectName: "makeFolderHint"
+            visible: false
+            Layout.alignment: Qt.AlignHCenter
+            color: gFontColor
+            font.family: glfontFamily
+            text: f_QSTR(qsTr("Please select a folder first!"))
         }
         Text {
             Layout.fillWidth: true

@@ -10,6 +10,7 @@ PictureMakeForm {
     selectText: f_QSTR(qsTr("Select"))
     okText: f_QSTR(qsTr("Ok"))
     folderTitle: f_QSTR(qsTr("Save File Path"))
+    folderHintText: f_QSTR(qsTr("Please select a folder first!"))
     minimumIndex: 1
     maximumIndex: 50
     readParams: function() { return uiprocCofig.readStillParams() }

@@ -196,8 +196,10 @@ Rectangle {
     }
     MakeOSDForm {
         id: makeForm
-        onSig_MakeResult: osdPage.f_message(result ? f_QSTR(qsTr("Make OSD File Success."))
-                                                   : f_QSTR(qsTr("Make OSD File Fail.")))
+        // A success names the file written.
+        onSig_MakeResult: osdPage.f_message(result
+                                            ? f_QSTR(qsTr("Make OSD File Success.")) + "\n" + makeForm.m_madeFile
+                                            : f_QSTR(qsTr("Make OSD File Fail.")))
     }
 
     FileDialog {

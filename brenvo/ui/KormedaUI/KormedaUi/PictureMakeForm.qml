@@ -25,6 +25,7 @@ OsdToolWindow {
     property string selectText
     property string okText
     property string folderTitle
+    property string folderHintText
     property alias minimumIndex: indexBox.minimumValue
     property alias maximumIndex: indexBox.maximumValue
     property alias index: indexBox.value
@@ -35,20 +36,29 @@ OsdToolWindow {
     property var writeParams
     property var outputFile
     property var create
+    // The file the last make wrote; empty when it failed.
+    property string m_madeFile: ""
 
     signal sig_MakeResult(bool result)
 
     function f_initData() {
+        folderHint.visible = false
         var json = readParams()
         if (json["index"]) indexBox.value = json["index"]
         if (json["name"]) nameField.text = json["name"]
         if (json["outputPath"]) pathField.text = json["outputPath"]
     }
 
+    // Nothing is made without a folder that exists (an empty folder would put the file at the root).
     function f_make() {
+        if (!Shell.isFolder(pathField.text)) {
+            folderHint.visible = true
+            return
+        }
         var file = outputFile(indexBox.value)
         writeParams({"outputPath": pathField.text, "index": indexBox.value, "name": nameField.text})
         var result = create(file, nameField.text)
+        m_madeFile = result ? file : ""
         makeWindow.sig_MakeResult(result)
         makeWindow.close()
     }
@@ -69,7 +79,8 @@ OsdToolWindow {
         Text { color: gFontColor; font.family: glfontFamily; text: makeWindow.nameText }
         FlatTextField { id: nameField; objectName: "makeName"; Layout.columnSpan: 2; Layout.fillWidth: true }
         Text { color: gFontColor; font.family: glfontFamily; text: makeWindow.pathText }
-        FlatTextField { id: pathField; objectName: "makePath"; readOnly: true; Layout.fillWidth: true }
+        FlatTextField { id: pathField; objectName: "makePath"; readOnly: true; Layout.fillWidth: true
+            onTextChanged: folderHint.visible = false }
         FlatButton { objectName: "makeSelect"; text: makeWindow.selectText; onClicked: folderDialog.open() }
         FlatButton {
             objectName: "makeOk"
@@ -77,6 +88,16 @@ OsdToolWindow {
             Layout.alignment: Qt.AlignHCenter
             text: makeWindow.okText
             onClicked: makeWindow.f_make()
+        }
+        Text {
+            id: folderHint
+            objectName: "makeFolderHint"
+            visible: false
+            Layout.columnSpan: 3
+            Layout.alignment: Qt.AlignHCenter
+            color: gFontColor
+            font.family: glfontFamily
+            text: makeWindow.folderHintText
         }
     }
 }

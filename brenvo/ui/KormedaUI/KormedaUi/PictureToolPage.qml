@@ -93,7 +93,10 @@ Rectangle {
 
     Connections {
         target: makeForm
-        function onSig_MakeResult(result) { picturePage.f_message(result ? successText : failText) }
+        // A success names the file written.
+        function onSig_MakeResult(result) {
+            picturePage.f_message(result ? successText + "\n" + makeForm.m_madeFile : failText)
+        }
     }
 
     FileDialog {
