@@ -7,8 +7,9 @@
 #include <QString>
 #include <QUrl>
 
-// Small services the screens cannot do well in QML: URL to local path, rich-text escaping
-// and the screens' own waits (ShellTiming), which tests can shorten.
+// Small services the screens cannot do well in QML: URL to local path, rich-text escaping,
+// the check of a device address and the screens' own waits (ShellTiming), which tests can
+// shorten.
 class BRENVOSHELL_EXPORT BrenvoShellHelper : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
     // The local path of a file URL; empty when the URL names no local file.
     Q_INVOKABLE QString localFile(const QUrl &url) const;
     Q_INVOKABLE QString escaped(const QString &text) const;
+    // Whether text is an IPv4 address in dotted form: four decimal parts of 0 to 255, without
+    // leading zeros, signs or spaces (QHostAddress alone also takes "1", "0x7f.1" or "010" as 8).
+    Q_INVOKABLE bool isIPv4Address(const QString &text) const;
     // Milliseconds of a screen wait in force; -1 for a value that names no wait.
     Q_INVOKABLE int ms(int wait) const;
 
