@@ -3,6 +3,8 @@
 #include "brenvoshell_timing.h"
 
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QStringList>
 #include <QtQml>
 
 BrenvoShellHelper::BrenvoShellHelper(QObject *parent)
@@ -24,6 +26,22 @@ bool BrenvoShellHelper::isFolder(const QString &path) const
 QString BrenvoShellHelper::escaped(const QString &text) const
 {
     return text.toHtmlEscaped();
+}
+
+bool BrenvoShellHelper::isIPv4Address(const QString &text) const
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.size() > 3 || (part.size() > 1 && part.startsWith(QLatin1Char('0'))))
+            return false;
+        for (const QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+    }
+    QHostAddress address;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
 }
 
 TimingStore<ShellTiming> &ShellTiming::store()

@@ -8,7 +8,8 @@
 #include <QUrl>
 
 // Small services the screens cannot do well in QML: URL to local path, folder check, rich-text
-// escaping and the screens' own waits (ShellTiming), which tests can shorten.
+// escaping, the check of a device address and the screens' own waits (ShellTiming), which tests
+// can shorten.
 class BRENVOSHELL_EXPORT BrenvoShellHelper : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     // Whether `path` is the absolute path of a folder that exists.
     Q_INVOKABLE bool isFolder(const QString &path) const;
     Q_INVOKABLE QString escaped(const QString &text) const;
+    // Whether text is an IPv4 address in dotted form: four decimal parts of 0 to 255, without
+    // leading zeros, signs or spaces (QHostAddress alone also takes "1", "0x7f.1" or "010" as 8).
+    Q_INVOKABLE bool isIPv4Address(const QString &text) const;
     // Milliseconds of a screen wait in force; -1 for a value that names no wait.
     Q_INVOKABLE int ms(int wait) const;
 

@@ -11,6 +11,7 @@ pkgs=(
   libhidapi-dev libssl-dev openssl
   libboost1.74-dev libboost-thread-dev libboost-system-dev libboost-date-time-dev
   socat xvfb xauth fonts-wqy-zenhei iproute2
+  openbox xdotool x11-utils
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -86,6 +86,8 @@ private slots:
     void selfUpdatePrompts();
     void connectionDialog_data();
     void connectionDialog();
+    void networkAddress_data();
+    void networkAddress();
     void storedDrumeModeKept();
 
 private:
@@ -817,6 +819,69 @@ void TstMainWindow::connectionDialog()
     QVERIFY(waitFor([dialog] { return !dialog->isVisible(); }, 3000));
     if (usb)
         stop();
+}
+
+void TstMainWindow::networkAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("good") << "127.0.0.1" << true;
+    QTest::newRow("300 in a part") << "192.168.0.300" << false;
+    QTest::newRow("trailing letters") << "192.168.0.300abc" << false;
+    QTest::newRow("empty") << "" << false;
+    // Short, hexadecimal and octal forms that an address parser would also take.
+    QTest::newRow("one number") << "1" << false;
+    QTest::newRow("hexadecimal part") << "0x7f.0.0.1" << false;
+    QTest::newRow("leading zero") << "127.0.0.010" << false;
+}
+
+void TstMainWindow::networkAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, accepted);
+    ShellTiming::store().set(&ShellTiming::autoConnectDelay, 60000);
+    auto *udp = new testsupport::UdpDevice(QHostAddress::LocalHost, 1000);
+    m_emu.reset(udp);
+    QVERIFY(udp->isValid());
+    m_device->attach(*udp);
+    // A serial link is stored; the form starts from it.
+    writeSettings({{"ConnectType", 0}, {"DeviceType", 1}, {"ComName", "COM1"}, {"BaudRate", "115200"}});
+    QFile file(m_dir.filePath(kConfigName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    QVERIFY(start(QStringLiteral("en_US")));
+    // Every command handed to the link on its way out.
+    std::atomic<int> handed{0};
+    const QMetaObject::Connection watch = connect(UiprocMain_UpdateTool_Desktop::biz_cmdswork,
+                                                  &biz_CMDSWork::signalSendMessage, this,
+                                                  [&handed](void *) { ++handed; }, Qt::DirectConnection);
+    const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
+
+    click(item("btn_setting"));
+    auto *dialog = qobject_cast<QWindow *>(named(QStringLiteral("setting_id")));
+    QVERIFY(waitFor([dialog] { return dialog->isVisible(); }, 3000));
+    click(item("cb_net"));
+    item("ipField")->setProperty("text", address);
+    const int link = UiprocMain_UpdateTool_Desktop::getCurConnectType();
+    click(item("btn_ok"));
+    QObject *formBox = findNamed(named(QStringLiteral("settingform")), QStringLiteral("pageMsgLayer"));
+    QVERIFY(boxShows(formBox, accepted ? QStringLiteral("IP address set!") : QStringLiteral("Failed to set IP address!")));
+    if (accepted) {
+        QCOMPARE(UiprocMain_UpdateTool_Desktop::getCurConnectType(), int(NETWORK));
+        QCOMPARE(setting(QStringLiteral("ConnectType")).toInt(), 1);
+        QCOMPARE(setting(QStringLiteral("RemoteIP")).toString(), address);
+        QVERIFY(deviceKnown());
+        QVERIFY(handed.load() > 0);
+    } else {
+        // Refused before anything happens: the link is kept, nothing is sent and nothing stored.
+        QCOMPARE(UiprocMain_UpdateTool_Desktop::getCurConnectType(), link);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+        QCOMPARE(handed.load(), 0);
+    }
+    clickBoxButton(formBox, QStringLiteral("msgOk"));
+    dialog->close();
 }
 
 void TstMainWindow::startHeldUpdate(const QList<int> &rows)

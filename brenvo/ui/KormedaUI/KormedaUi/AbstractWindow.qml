@@ -24,6 +24,10 @@ ApplicationWindow {
             maximumWidth = width
             minimumHeight = height
             maximumHeight = height
+        } else {
+            // An X11 window manager learns the owner (the main window) only of a dialog: a plain
+            // window would open under the main window, which stays on top, out of reach.
+            flags = flags | Qt.Dialog
         }
         show()
         showForm()

@@ -5,6 +5,7 @@ import QtQuick.Layouts 1.12
 import updatetool.uipromain 1.0
 import updatetool.uiproConfig 1.0
 import updatetool.uiprotaskdeal 1.0
+import brenvo.shell 1.0
 import "../../CONTROLS/Controls"
 
 AbstractWindowStyle {
@@ -230,6 +231,12 @@ AbstractWindowStyle {
             record["ComName"] = comBox.editText
             record["BaudRate"] = baudBox.currentText
         } else if (cb_net.checked) {
+            // Only a dotted IPv4 address names a device: anything else switches, sends and
+            // stores nothing.
+            if (!Shell.isIPv4Address(ipField.text)) {
+                messageBoxCustomWithoutCancel(qsTr("Set ip address fail!"))
+                return
+            }
             uiproMain.closeCom()
             uiprocmain.initNETWORK()
             if (uiprocmain.setDeviceIp(ipField.text, 1000)) {
