@@ -111,4 +111,12 @@ void drainLink(int ms)
     UiprocMain_UpdateTool_Desktop::closeCommunite();
 }
 
+void endProgram()
+{
+    if (UiprocMain_UpdateTool_Desktop::biz_cmdswork)
+        UiprocMain_UpdateTool_Desktop::biz_cmdswork->stopWorkers();
+    UiprocMain_UpdateTool_Desktop::closeCommunite();
+    UiprocConfig_UpdateTool_Desktop::setConfigFilePath(QString());
+}
+
 } // namespace screens

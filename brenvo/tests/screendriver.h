@@ -42,6 +42,9 @@ private:
 
 // Waits up to `ms` for the shared command queue to empty, then clears it and closes the link.
 void drainLink(int ms);
+// At the end of a screen test program: stops the queue workers, closes the link and forgets
+// the test's settings file.
+void endProgram();
 
 } // namespace screens
 

@@ -140,10 +140,7 @@ void TstDialogStacking::initTestCase()
 
 void TstDialogStacking::cleanupTestCase()
 {
-    if (UiprocMain_UpdateTool_Desktop::biz_cmdswork)
-        UiprocMain_UpdateTool_Desktop::biz_cmdswork->stopWorkers();
-    UiprocMain_UpdateTool_Desktop::closeCommunite();
-    UiprocConfig_UpdateTool_Desktop::setConfigFilePath(QString());
+    screens::endProgram();
 }
 
 void TstDialogStacking::init()

@@ -131,6 +131,10 @@ private:
     void saveShot(const QString &name);
     // Starts an update of the rows whose FPGA writes stall while m_hold is set.
     void startHeldUpdate(const QList<int> &rows);
+    // Copies the update file to `name` in its folder, chooses the copy on a started program that
+    // knows the emulated device and, once the versions are read, ticks rows 0 and 2. Returns
+    // the copy's path, or an empty text when a step failed.
+    QString chooseCopyTickingRows02(const QString &name);
 
     QTemporaryDir m_dir;
     screens::MainWindowRun m_run;
@@ -161,10 +165,7 @@ void TstMainWindow::initTestCase()
 
 void TstMainWindow::cleanupTestCase()
 {
-    if (UiprocMain_UpdateTool_Desktop::biz_cmdswork)
-        UiprocMain_UpdateTool_Desktop::biz_cmdswork->stopWorkers();
-    UiprocMain_UpdateTool_Desktop::closeCommunite();
-    UiprocConfig_UpdateTool_Desktop::setConfigFilePath(QString());
+    screens::endProgram();
 }
 
 void TstMainWindow::init()
@@ -901,6 +902,21 @@ void TstMainWindow::startHeldUpdate(const QList<int> &rows)
     QVERIFY(waitFor([this] { return m_device->seen(0x9A, 0xA2).size() >= 2; }, 10000));
 }
 
+QString TstMainWindow::chooseCopyTickingRows02(const QString &name)
+{
+    const QString path = m_dir.filePath(QStringLiteral("fw dir/") + name);
+    QFile::remove(path);
+    if (!QFile::copy(m_updateFile, path))
+        return QString();
+    openUdpDevice();
+    if (!start(QStringLiteral("en_US")) || !deviceKnown() || !acceptFile(path)
+        || !waitFor([this] { return row(2, "m_FileOldVer").toString() == QLatin1String("-.-"); }, 5000))
+        return QString();
+    click(item("rowCheck_0"));
+    click(item("rowCheck_2"));
+    return path;
+}
+
 void TstMainWindow::refusedStartReturnsToIdle_data()
 {
     QTest::addColumn<bool>("removed");
@@ -911,16 +927,9 @@ void TstMainWindow::refusedStartReturnsToIdle_data()
 void TstMainWindow::refusedStartReturnsToIdle()
 {
     QFETCH(bool, removed);
-    const QString path = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_changing.bin"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(m_updateFile, path));
-    openUdpDevice();
-    QVERIFY(start(QStringLiteral("en_US")));
-    QVERIFY(deviceKnown());
-    QVERIFY(acceptFile(path));
+    const QString path = chooseCopyTickingRows02(QStringLiteral("HALVOJUVRA_changing.bin"));
+    QVERIFY(!path.isEmpty());
     QCOMPARE(rowCount(), 3);
-    click(item("rowCheck_0"));
-    click(item("rowCheck_2"));
     // The file changes on disk: read again at the start it has no sections, or is gone.
     if (removed) {
         QVERIFY(QFile::remove(path));
@@ -969,16 +978,8 @@ void TstMainWindow::startWithChangedFile()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, names);
     QFETCH(QStringList, versions);
-    const QString path = m_dir.filePath(QStringLiteral("fw dir/HALVOJUVRA_replaced.bin"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(m_updateFile, path));
-    openUdpDevice();
-    QVERIFY(start(QStringLiteral("en_US")));
-    QVERIFY(deviceKnown());
-    QVERIFY(acceptFile(path));
-    QVERIFY(waitFor([this] { return row(2, "m_FileOldVer").toString() == QLatin1String("-.-"); }, 5000));
-    click(item("rowCheck_0"));
-    click(item("rowCheck_2"));
+    const QString path = chooseCopyTickingRows02(QStringLiteral("HALVOJUVRA_replaced.bin"));
+    QVERIFY(!path.isEmpty());
 
     // Another build is dropped in under the same name.
     {

@@ -118,10 +118,7 @@ void TstToolPages::initTestCase()
 
 void TstToolPages::cleanupTestCase()
 {
-    if (UiprocMain_UpdateTool_Desktop::biz_cmdswork)
-        UiprocMain_UpdateTool_Desktop::biz_cmdswork->stopWorkers();
-    UiprocMain_UpdateTool_Desktop::closeCommunite();
-    UiprocConfig_UpdateTool_Desktop::setConfigFilePath(QString());
+    screens::endProgram();
 }
 
 void TstToolPages::init()

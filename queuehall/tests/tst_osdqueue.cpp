@@ -3,7 +3,6 @@
 #include "osdtcpserver.h"
 #include "queuefixture.h"
 #include "queuehall_timing.h"
-#include "threadcpu.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -210,26 +209,16 @@ private slots:
     void bodyRunAfterStopKeepsItsTick()
     {
         QFETCH(bool, sender);
-        QueueTiming::store().set(&QueueTiming::osdSendTick, 3);
-        QueueTiming::store().set(&QueueTiming::osdReceiveTick, 5);
-        work->startWorkers();
-        work->stopWorkers();
-        std::atomic<bool> &run = sender ? work->m_bSendRun : work->m_bReceiveRun;
-        run = true;
-        bool worked = false;
-        const double cpuMs = cpuMsOfBody(
-            [&] { sender ? work->juvra_GetQueueWork() : work->juvra_receiveGetQueueWork(); },
+        TimingPolicy::reset(); // product ticks
+        const BodyRun r = runBodyAfterStop(
+            *work, sender,
             [&] {
-                if (sender)
-                    biz_Osd_CMDSWork::addToSendQueue(command("127.0.0.5", 1));
-                else
-                    biz_Osd_CMDSWork::addToReceiveQueue(answer("127.0.0.5"));
-                worked = waitFor([&] { return sender ? rec->sentCount() == 1 : rec->receivedCount() == 1; });
-                run = false;
+                sender ? biz_Osd_CMDSWork::addToSendQueue(command("127.0.0.5", 1))
+                       : biz_Osd_CMDSWork::addToReceiveQueue(answer("127.0.0.5"));
             },
-            300);
-        QVERIFY2(cpuMs >= 0 && cpuMs < 30, qPrintable(QString::number(cpuMs)));
-        QVERIFY(worked);
+            [&] { return sender ? rec->sentCount() == 1 : rec->receivedCount() == 1; });
+        QVERIFY2(r.cpuMs >= 0 && r.cpuMs < 30, qPrintable(QString::number(r.cpuMs)));
+        QVERIFY(r.worked);
     }
 };
 

@@ -3,7 +3,6 @@
 #include "fakelink.h"
 #include "queuefixture.h"
 #include "queuehall_timing.h"
-#include "threadcpu.h"
 #include "timingpolicy.h"
 #include "waitfor.h"
 
@@ -337,30 +336,16 @@ private slots:
 
     void bodyRunAfterStopKeepsItsTick()
     {
-        QFETCH(bool, sender);
-        QueueTiming::store().set(&QueueTiming::sendTick, 10);
-        QueueTiming::store().set(&QueueTiming::receiveTick, 5);
+        QFETCH(bool, sender); // product ticks, from the fixture
         int delivered = 0;
         connect(work, &biz_CMDSWork::signalSendReceiveMessage, this, [&] { ++delivered; },
                 Qt::BlockingQueuedConnection);
-        work->startWorkers();
-        work->stopWorkers();
-        std::atomic<bool> &run = sender ? work->m_bSendRun : work->m_bReceiveRun;
-        run = true;
-        bool worked = false;
-        const double cpuMs = cpuMsOfBody(
-            [&] { sender ? work->juvra_GetQueueWork() : work->juvra_receiveGetQueueWork(); },
-            [&] {
-                if (sender)
-                    queue(command(0x68));
-                else
-                    ReplyInjector::inject(ReplyInjector::reply(0x68));
-                worked = waitFor([&] { return sender ? link->sentCount() == 1 : delivered == 1; });
-                run = false;
-            },
-            300);
-        QVERIFY2(cpuMs >= 0 && cpuMs < 30, qPrintable(QString::number(cpuMs)));
-        QVERIFY(worked);
+        const BodyRun r = runBodyAfterStop(
+            *work, sender,
+            [&] { sender ? queue(command(0x68)) : ReplyInjector::inject(ReplyInjector::reply(0x68)); },
+            [&] { return sender ? link->sentCount() == 1 : delivered == 1; });
+        QVERIFY2(r.cpuMs >= 0 && r.cpuMs < 30, qPrintable(QString::number(r.cpuMs)));
+        QVERIFY(r.worked);
     }
 };
 
