@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,6 +28,422 @@ QStringList errorLogLines(const TempWorkDir &dir)
 }
 } // namespace
 
+// The validators' rules written out by hand, one line per (CMD, DAT1 list) with one cell per
+// column, and the replies at and one past every bound they expand to.
+namespace {
+namespace rules {
+
+enum Field { D2, D3, D4, N }; // N: DAT2 + 256 * DAT3
+const char *const fieldNames[] = {"dat2", "dat3", "dat4", "n"};
+
+// Values lo..hi; a lone value leaves hi out. Rows probe the ends of a span, so values that a
+// rule lists one by one are written one by one.
+struct Span
+{
+    int lo;
+    int hi = -1;
+    int last() const { return hi < 0 ? lo : hi; }
+};
+bool inSpans(int v, const QVector<Span> &spans)
+{
+    for (const Span &s : spans)
+        if (v >= s.lo && v <= s.last())
+            return true;
+    return false;
+}
+
+struct FieldRule
+{
+    Field field;
+    QVector<Span> allowed;
+};
+// An accepted declared length L and the block bytes B it needs at least (0: any B).
+struct Length
+{
+    int L;
+    int minB;
+};
+
+// What one validator asks of one (CMD, DAT1) pair.
+struct Rule
+{
+    enum Kind { AllOf, AnyOf, Final, Free };
+    Kind kind = AllOf;
+    QVector<FieldRule> fields; // AllOf: every one holds; AnyOf: one of them
+    QVector<Length> lengths;   // L is one of these, with its B; empty: not checked
+    int atLeast = -1;          // L >= n and B >= n
+};
+Rule is(Field f, const QVector<Span> &allowed)
+{
+    Rule r;
+    r.fields = {{f, allowed}};
+    return r;
+}
+Rule le(Field f, int max) { return is(f, {{0, max}}); }
+Rule d2(int max) { return le(D2, max); }
+Rule d2or255(int max) { return is(D2, {{0, max}, {255}}); }
+Rule lens(const QVector<Length> &accepted)
+{
+    Rule r;
+    r.lengths = accepted;
+    return r;
+}
+Rule len(int n) { return lens({{n, n}}); }
+Rule atLeast(int n)
+{
+    Rule r;
+    r.atLeast = n;
+    return r;
+}
+Rule operator+(Rule a, const Rule &b)
+{
+    a.fields += b.fields;
+    a.lengths += b.lengths;
+    if (b.atLeast >= 0)
+        a.atLeast = b.atLeast;
+    return a;
+}
+Rule anyOf(Rule r)
+{
+    r.kind = Rule::AnyOf;
+    return r;
+}
+Rule ofKind(Rule::Kind kind)
+{
+    Rule r;
+    r.kind = kind;
+    return r;
+}
+const Rule fin = ofKind(Rule::Final); // the validator's closing rule
+const Rule dash = ofKind(Rule::Free); // the pair is not checked
+
+struct Validator
+{
+    const char *name;
+    int type;
+    int finalMax; // the closing rule: DAT2 <= finalMax
+};
+struct Line
+{
+    int cmd;
+    QVector<Span> dat1;
+    QVector<Rule> cells; // one a column
+};
+struct Table
+{
+    QVector<QVector<Validator>> columns; // the validators that share a column
+    QVector<Line> lines;
+    QVector<Rule> same(const Rule &r) const { return QVector<Rule>(columns.size(), r); }
+};
+
+Table commonTable()
+{
+    Table t;
+    t.columns = {{{"mesk", 0x220000, 15}},
+                 {{"mek", 0x628200, 15}, {"fropa", 0x410000, 15}},
+                 {{"cobe", 0x240000, 15}},
+                 {{"rulo", 0x320000, 15}},
+                 {{"fenda", 0x700000, 31}},
+                 {{"hesk", 0x240200, 31}}};
+    const QVector<Span> anyDat1 = {{0}, {0x80}, {255}}; // samples of "any DAT1"
+    const Rule dat3_1to10 = is(D3, {{1, 10}});
+    const Rule fendaF1_9 = lens({{29, 29}, {30, 30}, {34, 34}});
+    // CMD, its DAT1 values, then one cell a column: MESK, MEK, COBE, RULO, FENDA, HESK.
+    t.lines = {
+        {0x68, {{18}, {19}, {21}, {35}}, t.same(d2(15))},
+        {0x68, {{20}}, t.same(d2or255(15))},
+        {0x68, {{24}, {25}}, t.same(d2(17))},
+        {0x68, {{40}, {41}}, t.same(le(D4, 15))},
+        {0x6A, {{9}}, {d2(3), d2(3), d2(3), d2(3), d2(7), d2(7)}},
+        {0x6A, {{11}}, {d2(3), d2(3), d2(3), d2(1), d2(7), d2(7)}},
+        {0x71, {{0}, {1}, {3}},
+         {d2(15) + dat3_1to10, d2(15) + dat3_1to10, d2(15) + dat3_1to10,
+          d2(15) + dat3_1to10, d2(31) + dat3_1to10, d2(31) + dat3_1to10}},
+        {0x71, {{5}, {6}, {9}, {12}, {13}}, t.same(fin)},
+        {0x76, anyDat1, t.same(is(D2, {{0, 0x1F}, {0x24, 255}}))},
+        {0x77, {{33}, {35, 37}, {39, 51}, {64, 67}}, t.same(fin)},
+        {0x78, {{0x24}, {0x25}}, {fin, fin, fin, dash, dash, fin}},
+        {0x79, {{12}},
+         {d2(3) + le(D3, 15), d2(3) + le(D3, 15), d2(3) + le(D3, 15),
+          dash, dash, d2(3) + le(D3, 31)}},
+        {0x79, {{14}, {17}}, {len(9), len(9), len(9), dash, dash, len(9)}},
+        {0x7D, {{0}, {1}}, {fin, fin, fin, d2(7), fin, fin}},
+        {0x86, {{0, 15}, {20}, {21}},
+         {d2or255(15), d2or255(15), d2or255(15), d2or255(7), d2or255(31), d2or255(31)}},
+        {0x8E, {{39}}, t.same(len(5))},
+        {0x9A, {{0x80}}, t.same(fin)},
+        {0xF0, {{1}}, {fin, fin, fin, fin, d2(63), fin}},
+        {0xF0, {{8}, {23}, {26}}, {fin, fin, fin, fin, d2(15), d2(15)}},
+        {0xF0, {{9}}, t.same(fin)},
+        {0xF0, {{17}}, {fin, fin, fin, d2(7), fin, fin}},
+        {0xF1, {{0}},
+         {d2(15) + len(22), d2(15) + len(22), d2(15) + len(22),
+          d2(15) + len(22), d2(63) + len(22), d2(31) + len(22)}},
+        {0xF1, {{3}}, {len(33), len(33), len(33), len(33), len(65), len(65)}},
+        {0xF1, {{4}}, {len(17), len(17), len(21), atLeast(9), atLeast(33), atLeast(41)}},
+        {0xF1, {{5}}, {len(129), len(129), len(129), len(65), lens({{289, 0}, {257, 257}}), len(257)}},
+        {0xF1, {{6}},
+         {d2(15) + len(22), d2(15) + len(22), d2(15) + len(22),
+          d2(15) + len(22), d2(63) + lens({{22, 22}, {23, 22}}), d2(31) + len(22)}},
+        {0xF1, {{7}}, {len(7), len(7), len(7), len(7), len(11), len(7)}},
+        {0xF1, {{8}},
+         {d2(15) + len(354), d2(15) + len(354), d2(15) + len(354),
+          d2(15) + len(354), d2(15) + lens({{1457, 0}, {1362, 1362}}), d2(15) + len(690)}},
+        {0xF1, {{9}},
+         {d2(15) + len(29), d2(15) + len(29), d2(15) + len(29),
+          d2(15) + fendaF1_9, d2(31) + fendaF1_9, d2(31) + len(29)}},
+        {0xF1, {{10}},
+         {d2(3) + len(29), d2(3) + len(29), d2(3) + len(29),
+          d2(3) + len(29), d2(7) + len(29), d2(7) + len(29)}},
+        {0xF1, {{11}},
+         {d2(15) + len(11), d2(15) + len(11), d2(15) + len(11),
+          d2(15) + len(11), d2(31) + len(11), d2(31) + len(11)}},
+        {0xF1, {{12}}, {d2(15), d2(15), d2(15), d2(15), d2(31), d2(31)}},
+        {0xF1, {{13}, {20}}, {len(17), len(17), len(17), len(9), len(33), len(33)}},
+        {0xF1, {{14}}, t.same(len(10))},
+        {0xF1, {{15}},
+         {d2or255(15) + len(28), d2or255(15) + len(28), d2or255(15) + len(28),
+          d2or255(7) + len(28), d2or255(31) + len(28), d2or255(31) + len(28)}},
+        {0xF1, {{17}},
+         {d2(15) + len(17), d2(15) + len(17), d2(15) + len(17),
+          d2(7) + len(17), d2(31) + len(17), d2(31) + len(17)}},
+        {0xF1, {{18}}, {len(5), len(5), len(5), len(5), len(17), len(5)}},
+        {0xF1, {{22}}, {len(129), len(129), len(129), len(65), len(257), atLeast(257)}},
+        {0xF1, {{23}, {26}},
+         {d2(15) + len(17), d2(15) + len(17), d2(15) + len(17),
+          d2(15) + len(17), d2(15) + len(65), d2(15) + len(33)}},
+        {0xF1, {{24}},
+         {d2(3) + len(25), dash, d2(3) + len(25),
+          dash, d2(7) + lens({{15, 0}, {25, 0}, {28, 28}}), d2(7) + len(25)}},
+        {0xF1, {{25}},
+         {d2(15) + len(8), d2(15) + len(8), d2(15) + len(8),
+          d2(15) + len(8), d2(31) + len(8), d2(31) + len(8)}},
+        {0xF1, {{33}},
+         {d2(15) + len(23), d2(15) + len(23), d2(15) + len(23),
+          dash, dash, d2(31) + len(23)}},
+        {0xF1, {{35}}, {d2(15), d2(15), d2(15), dash, dash, d2(31)}},
+    };
+    return t;
+}
+
+Table juvraproTable()
+{
+    Table t;
+    t.columns = {{{"juvrapro", 0x290000, -1}}, {{"bosheran", 0x290200, -1}}};
+    // CMD, its DAT1 values, then the cells of JUVRAPRO and BOSHERAN.
+    t.lines = {
+        {0x68, {{8}, {9}, {21}}, t.same(d2(35))},
+        {0x68, {{25}}, t.same(d2(2))},
+        {0x69, {{7}, {9}, {10}, {13, 17}, {32, 37}}, t.same(is(D2, {{1, 3}}))},
+        {0x6B, {{0}, {1}}, t.same(is(D2, {{0}, {2}}))},
+        {0x6B, {{2}, {3}}, t.same(d2(1))},
+        {0x72, {{0}, {1}}, t.same(le(D3, 7))},
+        {0x72, {{0x30}, {0x31}}, t.same(anyOf(d2(1) + is(D3, {{2}}) + is(D4, {{1, 255}})))},
+        {0x73, {{1}}, {d2(1), dash}},
+        {0x74, {{24}, {25}, {40}, {41}}, t.same(le(D3, 1))},
+        {0x74, {{34}, {35}, {38}, {39}}, t.same(le(D3, 3))},
+        {0x74, {{48}, {49}}, t.same(le(D3, 6))},
+        {0x74, {{50, 53}}, t.same(le(D3, 7))},
+        {0x74, {{54}, {55}}, t.same(le(D3, 8))},
+        {0x74, {{60, 65}}, t.same(d2(3))},
+        {0x74, {{66}, {67}}, t.same(is(D2, {{0}, {2}}))},
+        {0x74, {{70}, {71}}, t.same(d2(5))},
+        {0x74, {{74}, {75}}, t.same(d2(1))},
+        {0x75, {{0}, {1}}, t.same(is(D3, {{0}, {1}, {2}, {4}}))},
+        {0x75, {{20}, {21}}, t.same(le(D3, 3))},
+        {0x75, {{26}, {27}}, t.same(le(D3, 2))},
+        {0x75, {{32}, {33}}, t.same(le(D3, 12))},
+        {0x86, {{0, 15}, {20}, {21}}, t.same(d2(3))},
+        {0xF1, {{4}}, {dash, atLeast(5)}},
+    };
+    return t;
+}
+
+Table pirnhobraproTable()
+{
+    Table t;
+    t.columns = {{{"pirn", 0x628000, -1}}};
+    t.lines = {{0x68, {{8}, {9}}, {is(N, {{1, 22}})}}};
+    return t;
+}
+
+// The bytes of one probe reply.
+struct Probe
+{
+    int dat[3] = {0, 0, 0}; // DAT2, DAT3, DAT4
+    int block = 0;
+    void set(Field f, int v)
+    {
+        if (f == N) {
+            dat[0] = v & 0xFF;
+            dat[1] = v >> 8;
+        } else {
+            dat[f] = v;
+        }
+    }
+    void setLength(int L, int B)
+    {
+        dat[1] = L & 0xFF;
+        dat[2] = L >> 8;
+        block = B;
+    }
+};
+struct Case
+{
+    QString what;
+    Probe probe;
+    bool ok;
+};
+
+// Each end of every allowed span (valid) and the value one past it (invalid).
+QVector<QPair<int, bool>> edges(const QVector<Span> &allowed, int top)
+{
+    QVector<QPair<int, bool>> out;
+    auto add = [&](int v, bool ok) {
+        if (v < 0 || v > top || inSpans(v, allowed) != ok)
+            return;
+        for (const auto &e : out)
+            if (e.first == v)
+                return;
+        out << qMakePair(v, ok);
+    };
+    for (const Span &s : allowed) {
+        add(s.lo - 1, false);
+        add(s.lo, true);
+        add(s.last(), true);
+        add(s.last() + 1, false);
+    }
+    return out;
+}
+int firstOutside(const QVector<Span> &allowed)
+{
+    int v = 0;
+    while (inSpans(v, allowed))
+        ++v;
+    return v;
+}
+
+// The replies at and one past each bound of a rule, each varying one thing from a reply
+// that meets the rule (AnyOf: from one that meets none of its parts).
+QVector<Case> cases(const Rule &r)
+{
+    const bool any = r.kind == Rule::AnyOf;
+    Probe base;
+    for (const FieldRule &f : r.fields)
+        base.set(f.field, any ? firstOutside(f.allowed) : f.allowed.first().lo);
+    if (!r.lengths.isEmpty())
+        base.setLength(r.lengths.first().L, r.lengths.first().minB);
+    if (r.atLeast >= 0)
+        base.setLength(r.atLeast, r.atLeast);
+
+    QVector<Case> out;
+    for (const FieldRule &f : r.fields) {
+        for (const auto &e : edges(f.allowed, f.field == N ? 0xFFFF : 0xFF)) {
+            Probe p = base;
+            p.set(f.field, e.first);
+            out << Case{QStringLiteral("%1 %2").arg(fieldNames[f.field]).arg(e.first), p, e.second};
+        }
+    }
+    int neededB = 0;
+    for (const Length &l : r.lengths)
+        neededB = qMax(neededB, l.minB);
+    auto accepted = [&](int L) {
+        for (const Length &l : r.lengths)
+            if (l.L == L)
+                return true;
+        return false;
+    };
+    for (const Length &l : r.lengths) {
+        Probe p = base;
+        p.setLength(l.L, l.minB);
+        out << Case{QStringLiteral("L %1").arg(l.L), p, true};
+        if (l.minB > 0) {
+            p.setLength(l.L, l.minB - 1);
+            out << Case{QStringLiteral("L %1 B %2").arg(l.L).arg(l.minB - 1), p, false};
+        }
+        for (int L : {l.L - 1, l.L + 1}) {
+            if (accepted(L))
+                continue;
+            p.setLength(L, qMax(L, neededB)); // only L is wrong
+            out << Case{QStringLiteral("L %1").arg(L), p, false};
+        }
+    }
+    if (r.atLeast >= 0) {
+        const int n = r.atLeast;
+        Probe p = base;
+        out << Case{QStringLiteral("L %1").arg(n), p, true};
+        p.setLength(n - 1, n);
+        out << Case{QStringLiteral("L %1").arg(n - 1), p, false};
+        p.setLength(n, n - 1);
+        out << Case{QStringLiteral("L %1 B %2").arg(n).arg(n - 1), p, false};
+    }
+    return out;
+}
+
+Rule resolved(const Rule &r, const Validator &v) { return r.kind == Rule::Final ? d2(v.finalMax) : r; }
+
+// Calls addRow(name, deviceType, reply, valid) for every row a table expands to: each listed
+// DAT1 value at and one past every bound; where a column has a dash, the replies the other
+// columns refuse, valid there; one past each end of a DAT1 range that no other line names,
+// the replies the rule refuses, valid there.
+template <typename AddRow> void expand(const Table &t, AddRow addRow)
+{
+    for (const Line &line : t.lines) {
+        QVector<int> dat1, outside;
+        for (const Span &s : line.dat1)
+            for (int v = s.lo; v <= s.last(); ++v)
+                dat1 << v;
+        auto named = [&](int v) {
+            for (const Line &other : t.lines)
+                if (other.cmd == line.cmd && inSpans(v, other.dat1))
+                    return true;
+            return false;
+        };
+        for (const Span &s : line.dat1)
+            for (int v : {s.lo - 1, s.last() + 1})
+                if (s.last() > s.lo && v >= 0 && v <= 255 && !named(v) && !outside.contains(v))
+                    outside << v;
+
+        for (int c = 0; c < t.columns.size(); ++c) {
+            for (const Validator &v : t.columns[c]) {
+                auto rowName = [&](int d1, const QString &what) {
+                    return QStringLiteral("%1 %2/%3 %4").arg(v.name).arg(line.cmd, 0, 16).arg(d1).arg(what);
+                };
+                auto addCase = [&](int d1, const QString &what, const Probe &p, bool ok) {
+                    addRow(rowName(d1, what), v.type,
+                           reply(line.cmd, d1, p.dat[0], p.dat[1], p.dat[2], p.block), ok);
+                };
+                const Rule rule = resolved(line.cells[c], v);
+                if (rule.kind == Rule::Free) {
+                    QStringList done;
+                    for (const Rule &other : line.cells) {
+                        if (other.kind == Rule::Free)
+                            continue;
+                        for (const Case &k : cases(resolved(other, v))) {
+                            if (k.ok || done.contains(k.what))
+                                continue;
+                            done << k.what;
+                            for (int d1 : dat1)
+                                addCase(d1, "free " + k.what, k.probe, true);
+                        }
+                    }
+                    continue;
+                }
+                for (const Case &k : cases(rule)) {
+                    for (int d1 : dat1)
+                        addCase(d1, k.what + (k.ok ? " ok" : " refused"), k.probe, k.ok);
+                    if (!k.ok)
+                        for (int d1 : outside)
+                            addCase(d1, "free " + k.what, k.probe, true);
+                }
+            }
+        }
+    }
+}
+
+} // namespace rules
+} // namespace
+
 Q_DECLARE_METATYPE(model_Protocoldata)
 
 class TstReplyCheck : public QObject
@@ -42,8 +459,13 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("debugText");
 
-        auto row = [](const char *name, int type, const model_Protocoldata &r, bool ok, const QString &text = {}) {
-            QTest::newRow(name) << type << r << ok << text;
+        QSet<QString> names;
+        auto row = [&names](const QString &name, int type, const model_Protocoldata &r, bool ok,
+                            const QString &text = {}) {
+            if (names.contains(name))
+                qFatal("two rows named \"%s\"", qPrintable(name));
+            names.insert(name);
+            QTest::newRow(qPrintable(name)) << type << r << ok << text;
         };
         // No validator for -1 or unknown types.
         row("none: anything goes", -1, reply(0xF1, 5, 99, 1, 0), true);
@@ -163,6 +585,23 @@ private slots:
         row("bosheran f1/4 4", 0x290200, reply(0xF1, 4, 0, 4, 0, 4), false);
         row("bosheran 75/0 3", 0x290200, reply(0x75, 0, 0, 3), false);
         row("bosheran 75/0 4", 0x290200, reply(0x75, 0, 0, 4), true);
+
+        // Every rule at and one past each of its bounds.
+        for (const rules::Table &t : {rules::commonTable(), rules::juvraproTable(), rules::pirnhobraproTable()})
+            rules::expand(t, row);
+        // The type codes that share a validator: a reply only that validator takes, and one
+        // only it refuses; past the ends of the range no validator runs.
+        auto code = [](int type) { return "type 0x" + QString::number(type, 16); };
+        for (int type : {0x240000, 0x240100, 0x250000}) {
+            row(code(type) + " f1/4 L 21 ok", type, reply(0xF1, 4, 0, 21, 0, 21), true);
+            row(code(type) + " f1/4 L 17 refused", type, reply(0xF1, 4, 0, 17, 0, 17), false);
+        }
+        for (int type = 0x320000; type <= 0x320004; ++type) {
+            row(code(type) + " f1/13 L 9 ok", type, reply(0xF1, 13, 0, 9, 0, 9), true);
+            row(code(type) + " f1/13 L 17 refused", type, reply(0xF1, 13, 0, 17, 0, 17), false);
+        }
+        for (int type : {0x31FFFF, 0x320005})
+            row(code(type) + " f1/13 L 17 ok", type, reply(0xF1, 13, 0, 17, 0, 17), true);
     }
 
     void validators()
