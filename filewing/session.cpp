@@ -358,7 +358,8 @@ void session::on_receive(std::uint64_t, const axis::shared_buffer &buffer)
             drop_transfer();
             status = -11;
             console("\ndownload failed(write file)\n");
-        } else if (checksum != expected_checksum) {
+        } else if (done != total || checksum != expected_checksum) {
+            // A file shorter or longer than announced is as wrong as a bad checksum.
             console("\ncrc failed\n");
             drop_transfer();
             status = -12;

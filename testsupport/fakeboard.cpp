@@ -214,7 +214,8 @@ struct FakeBoard::Impl
             }
             c->download = it->second;
             c->downloadOffset = 0;
-            reply(2, std::uint32_t(it->second.size()), checksumOf(it->second) + s.checksumDelta);
+            reply(2, std::uint32_t(std::int64_t(it->second.size()) + s.sizeDelta),
+                  checksumOf(it->second) + s.checksumDelta);
             break;
         }
         case 4:

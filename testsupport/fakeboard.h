@@ -37,6 +37,7 @@ public:
         bool closeAfterEnd = false;                        // closes once its answer to the upload end is written
         std::map<std::string, std::string> files;          // the board's files, by path
         std::uint32_t checksumDelta = 0;                   // added to the announced download checksum
+        std::int32_t sizeDelta = 0;                        // added to the announced download size
         std::uint32_t downloadBlock = 1000;
     };
 

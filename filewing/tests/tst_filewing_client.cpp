@@ -436,20 +436,26 @@ private slots:
     {
         QTest::addColumn<QString>("remote");
         QTest::addColumn<quint32>("checksumDelta");
+        QTest::addColumn<int>("sizeDelta"); // announced size minus the 5000 bytes sent
         QTest::addColumn<bool>("closeHalfway");
         QTest::addColumn<int>("expected");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("matching checksum") << "/nand/a.bin" << 0u << false << 1 << true;
-        QTest::newRow("mismatching checksum") << "/nand/a.bin" << 1u << false << -12 << false;
-        QTest::newRow("refused") << "/nand/none" << 0u << false << -10 << false;
-        QTest::newRow("negative size") << "/nand/huge" << 0u << false << -10 << false;
-        QTest::newRow("empty data block") << "/nand/empty" << 0u << false << -11 << false;
-        QTest::newRow("closed halfway") << "/nand/a.bin" << 0u << true << -100 << false;
+        QTest::newRow("matching checksum") << "/nand/a.bin" << 0u << 0 << false << 1 << true;
+        QTest::newRow("mismatching checksum") << "/nand/a.bin" << 1u << 0 << false << -12 << false;
+        QTest::newRow("one byte fewer than announced") << "/nand/a.bin" << 0u << 1 << false << -12 << false;
+        QTest::newRow("16711696 announced") << "/nand/a.bin" << 0u << 16711696 - 5000 << false << -12 << false;
+        QTest::newRow("one byte more than announced") << "/nand/a.bin" << 0u << -1 << false << -12 << false;
+        QTest::newRow("a block more than announced") << "/nand/a.bin" << 0u << -1000 << false << -12 << false;
+        QTest::newRow("refused") << "/nand/none" << 0u << 0 << false << -10 << false;
+        QTest::newRow("negative size") << "/nand/huge" << 0u << 0 << false << -10 << false;
+        QTest::newRow("empty data block") << "/nand/empty" << 0u << 0 << false << -11 << false;
+        QTest::newRow("closed halfway") << "/nand/a.bin" << 0u << 0 << true << -100 << false;
     }
     void download()
     {
         QFETCH(QString, remote);
         QFETCH(quint32, checksumDelta);
+        QFETCH(int, sizeDelta);
         QFETCH(bool, closeHalfway);
         QFETCH(int, expected);
         QFETCH(bool, replaced);
@@ -457,6 +463,7 @@ private slots:
         FakeBoard::Script script;
         script.files["/nand/a.bin"] = content.toStdString();
         script.checksumDelta = checksumDelta;
+        script.sizeDelta = sizeDelta;
         FakeBoard board(script);
         board.setHook([&](FakeBoard &b, const FakeBoard::Message &m) {
             if (m.command == 2 && m.payload == "/nand/huge") {
@@ -489,13 +496,19 @@ private slots:
             cfilesdk_getprogress(id, &done, &total);
             if (expected == 1 || expected == -12) {
                 QCOMPARE(done, 5000);
-                QCOMPARE(total, 5000);
+                QCOMPARE(total, 5000 + sizeDelta);
                 QVERIFY(waitFor([&] { return withCommand(board, 6).size() == 1; }));
                 QCOMPARE(withCommand(board, 6).front().raw.size(), size_t(20));
             }
         }
         QVERIFY(waitFor([&] { return !QFile::exists(QString::fromStdString(temp)); }));
         QCOMPARE(readFile(local), replaced ? content : QByteArray("old contents"));
+        if (expected == 1 || expected == -12) {
+            // Only a download that is done still reports so once the board has closed.
+            board.closeNewest();
+            QVERIFY(waitFor([&] { return cfilesdk_reboot(id) == -1; }));
+            QCOMPARE(status(id), replaced ? 1 : -1);
+        }
         const auto requests = withCommand(board, 2);
         QCOMPARE(requests.size(), size_t(1));
         QCOMPARE(QString::fromStdString(requests[0].payload), remote);
