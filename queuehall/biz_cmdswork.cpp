@@ -58,9 +58,9 @@ int biz_CMDSWork::queuedCommands()
     return queueHexCmd.size();
 }
 
-void biz_CMDSWork::pauseFor(int ms)
+bool biz_CMDSWork::pauseFor(int ms)
 {
-    m_workers.pause(ms);
+    return m_workers.pause(ms);
 }
 
 void biz_CMDSWork::pushReply(const model_Protocoldata &reply, bool releaseNext)
@@ -108,7 +108,7 @@ void biz_CMDSWork::stopWorkers()
 
 void biz_CMDSWork::juvra_GetQueueWork()
 {
-    int lastSN = -1; // no command sent yet: the time-out test cannot fire
+    const StoppableWorker::Busy busy(m_workers); // a stop waits for it, on whatever thread
     WorkerTick sendTicks;
     for (;;) {
         if (!sendTicks.wait(m_workers, sendTickMs()))
@@ -132,7 +132,7 @@ void biz_CMDSWork::juvra_GetQueueWork()
                         m_sendCmd.SN = quint8(iSN & 0xFF);
                         m_sentAfterReplyNo = repliesReceived.load();
                         iSN = nextSN(iSN);
-                        lastSN = iSN;
+                        m_lastSN = iSN.load();
                         iTimeoutCount = 0;
                         iWatchdogSleepCnt = 0;
                         taken = true;
@@ -162,14 +162,15 @@ void biz_CMDSWork::juvra_GetQueueWork()
                 QMutexLocker l(&HexCmdlock);
                 ++iWatchdogSleepCnt;
                 // 64-bit product: the idle tick count keeps growing and must not overflow.
-                if (qint64(iWatchdogSleepCnt) * 15 >= m_sendCmd.TimeOut && lastSN == iSN && !bRetFlag) {
+                if (qint64(iWatchdogSleepCnt) * 15 >= m_sendCmd.TimeOut && m_lastSN == iSN && !bRetFlag) {
                     ++iTimeoutCount;
                     resendOrGiveUp = iTimeoutCount;
                 }
             }
             if (resendOrGiveUp == 1) {
                 emit signalInitCore();
-                pauseFor(resendPauseMs());
+                if (!pauseFor(resendPauseMs()))
+                    return; // stopped: no resend
                 emit signalSendMessage(&m_sendCmd);
                 QMutexLocker l(&HexCmdlock);
                 iWatchdogSleepCnt = 0;
@@ -189,6 +190,7 @@ void biz_CMDSWork::juvra_receiveGetQueueWork()
 {
     // One reply a tick: a reply is delivered as soon as it is queued, but never sooner than a
     // tick after the reply before it. Without replies the worker still looks once a tick.
+    const StoppableWorker::Busy busy(m_workers);
     using clock = std::chrono::steady_clock;
     clock::time_point lastDelivery{}; // long past: the first reply need not wait
     for (;;) {
@@ -250,6 +252,9 @@ void biz_CMDSWork::setSkipSendcmd(bool skip)
 
 void biz_CMDSWork::timeoutWatchdog(int sn)
 {
+    // Often run on a caller's thread: the stop waits for it, so its pauses see the stop and
+    // nothing is sent or started once the stop has returned.
+    const StoppableWorker::Busy busy(m_workers);
     if (m_bSkipSendcmd) {
         QMutexLocker l(&HexCmdlock);
         queueHexCmd.clear();
@@ -271,7 +276,8 @@ void biz_CMDSWork::timeoutWatchdog(int sn)
         }
     }
     emit signalInitCore();
-    pauseFor(resendPauseMs());
+    if (!pauseFor(resendPauseMs()))
+        return;
     emit signalSendMessage(&m_sendCmd);
     // The next watch runs on a thread this object joins when it stops.
     const int current = iSN;
@@ -280,6 +286,7 @@ void biz_CMDSWork::timeoutWatchdog(int sn)
 
 void biz_CMDSWork::setWatchdogSleepTime()
 {
+    const StoppableWorker::Busy busy(m_workers);
     if (m_sendCmd.TimeOut > 0)
         pauseFor(m_sendCmd.TimeOut);
 }

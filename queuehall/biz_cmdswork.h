@@ -36,10 +36,11 @@ public:
 
     // Sets both run flags and runs the two bodies on threads owned by this object.
     void startWorkers();
-    // Clears both run flags and waits until both bodies have returned. Events of the
-    // calling thread keep flowing meanwhile, so a worker blocked in a blocking queued
-    // emit to this thread can finish. Safe to call when nothing runs. Afterwards a body run
-    // again (by startWorkers or a caller's own thread) keeps its tick as on a new object.
+    // Clears both run flags and waits until every body, watch and watchdog sleep under way
+    // on the object has returned, on whatever thread it runs. Events of the calling thread
+    // keep flowing meanwhile, so a worker blocked in a blocking queued emit to this thread
+    // can finish. Safe to call when nothing runs. Afterwards a body run again (by
+    // startWorkers or a caller's own thread) keeps its tick as on a new object.
     void stopWorkers();
 
     void clearQueue();
@@ -118,10 +119,13 @@ private:
     bool checkCommonFamily(const model_Protocoldata &reply, Family family);
     bool checkJuvraFamily(const model_Protocoldata &reply, bool bosheran);
     static int queuedCommands();
-    // Sleeps up to `ms`, or less when the object is being stopped.
-    void pauseFor(int ms);
+    // Sleeps up to `ms`; false, at once, when the object is being stopped.
+    bool pauseFor(int ms);
 
     int s_iWaitTicks = 0;
+    // iSN just after the send worker's last first transmission (-1: none yet). It outlives a
+    // stop, so a restarted worker still times out the command that was in flight.
+    std::atomic<int> m_lastSN{-1};
     std::atomic<qint64> m_deliveredReplyNo{0};
     std::atomic<qint64> m_sentAfterReplyNo{0};
     // The send and reply workers and the time-out watches.

@@ -9,8 +9,14 @@
 #include <functional>
 #include <thread>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -42,6 +48,22 @@ inline double cpuMsOfBody(const std::function<void()> &body, const std::function
     waitFor([&] { return done.load(); }, 10000);
     t.join();
     return used;
+}
+
+// The kernel's id of the calling thread.
+inline pid_t currentThreadId()
+{
+    return pid_t(::syscall(SYS_gettid));
+}
+
+// True while thread `tid` of this process is blocked (asleep, as the kernel reports it): a
+// thread that has reached a wait it cannot leave on its own.
+inline bool threadIsAsleep(pid_t tid)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = line.rfind(')'); // the state follows the name in parentheses
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'S';
 }
 
 } // namespace testsupport

@@ -8,7 +8,9 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace testsupport;
 
@@ -196,6 +198,40 @@ private slots:
         delete own; // returns only once both bodies (and the time-out worker) have ended
         sender.join();
         receiver.join();
+    }
+
+    // A stop ends every body that callers run on their own threads, however long its tick,
+    // and the workers start again after it.
+    void stopEndsBodiesOnCallersThreads()
+    {
+        QueueTiming::store().set(&QueueTiming::osdSendTick, 1500);
+        QueueTiming::store().set(&QueueTiming::osdReceiveTick, 1500);
+        QueueTiming::store().set(&QueueTiming::osdTimeoutTick, 1500);
+        for (int i = 0; i < 10; ++i) {
+            work->m_bSendRun = true;
+            work->m_bReceiveRun = true;
+            std::atomic<int> began{0};
+            std::atomic<int> ended{0};
+            std::vector<std::thread> bodies;
+            for (auto body : {&biz_Osd_CMDSWork::juvra_GetQueueWork, &biz_Osd_CMDSWork::juvra_TimeOutWork,
+                              &biz_Osd_CMDSWork::juvra_receiveGetQueueWork})
+                bodies.emplace_back([w = work, body, &began, &ended] {
+                    ++began;
+                    (w->*body)();
+                    ++ended;
+                });
+            QVERIFY(waitFor([&] { return began == 3; }));
+            work->stopWorkers();
+            const bool endedInTime = waitFor([&] { return ended == 3; }, 1000);
+            for (std::thread &t : bodies)
+                t.join();
+            QVERIFY2(endedInTime, qPrintable(QString("try %1").arg(i)));
+        }
+        QueueTiming::store().set(&QueueTiming::osdSendTick, 1);
+        biz_Osd_CMDSWork::addToSendQueue(command("127.0.0.5", 1));
+        work->startWorkers();
+        QVERIFY(work->m_bSendRun && work->m_bReceiveRun);
+        QVERIFY(waitFor([&] { return rec->sentCount() == 1; }));
     }
 
     // A worker body run again after a stop keeps its tick: it neither spins nor stays idle.

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <climits>
 #include <thread>
 
@@ -324,6 +325,68 @@ private slots:
         queue(command(0x71));
         work->startWorkers();
         QVERIFY(waitFor([&] { return link->sentCount() == 2; }));
+    }
+
+    // A stop ends a time-out watch that a caller runs on its own thread, wherever the watch
+    // stands: it sends nothing and starts no thread once stopped, and the workers start again.
+    void stopEndsAWatchOnACallersThread_data()
+    {
+        QTest::addColumn<bool>("inResend");
+        QTest::newRow("waiting for the reply") << false;
+        QTest::newRow("in its resend step") << true;
+    }
+
+    void stopEndsAWatchOnACallersThread()
+    {
+        QFETCH(bool, inResend);
+        // Either a long wait for the reply, or none and a long pause before the resend: the
+        // stop must cut both short (20 tries bound the time a missed stop costs).
+        QueueTiming::store().set(&QueueTiming::resendPause, inResend ? 1500 : 20);
+        std::atomic<bool> resending{false};
+        connect(work, &biz_CMDSWork::signalInitCore, work, [&] { resending = true; }, Qt::DirectConnection);
+        for (int i = 0; i < 20; ++i) {
+            work->m_sendCmd = command(0x78, inResend ? 0 : 1500);
+            biz_CMDSWork::bRetFlag = false;
+            biz_CMDSWork::iTimeoutCount = 0;
+            resending = false;
+            const int sn = biz_CMDSWork::iSN;
+            std::atomic<pid_t> watcher{0};
+            std::atomic<bool> ended{false};
+            std::thread watch([&] {
+                watcher = currentThreadId();
+                work->timeoutWatchdog(sn);
+                ended = true;
+            });
+            // The stop comes once the watch sleeps: for the reply, or before its resend.
+            QVERIFY(waitFor([&] { return watcher && (!inResend || resending) && threadIsAsleep(watcher); }));
+            work->stopWorkers();
+            const bool endedInTime = waitFor([&] { return ended.load(); }, 1000);
+            waitFor([&] { return ended.load(); }, 10000); // a watch that missed the stop resends to this thread
+            watch.join();
+            QVERIFY2(endedInTime, qPrintable(QString("try %1").arg(i)));
+            QCOMPARE(link->sentCount(), 0);
+        }
+        biz_CMDSWork::bRetFlag = true;
+        queue(command(0x79));
+        work->startWorkers();
+        QVERIFY(work->m_bSendRun && work->m_bReceiveRun);
+        QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
+        QCOMPARE(link->sent()[0].cmd.CMD, quint8(0x79));
+    }
+
+    // A command left unanswered by a stop still times out once the workers run again, so the
+    // one queued behind it goes out instead of waiting for ever.
+    void restartFinishesTheCommandInFlight()
+    {
+        work->startWorkers();
+        queue(command(0x7B, 150));
+        QVERIFY(waitFor([&] { return link->sentCount() == 1; }));
+        work->stopWorkers();
+        queue(command(0x7C));
+        work->startWorkers();
+        QVERIFY(waitFor([&] { return link->sentCount() == 3; }));
+        QCOMPARE(link->sent()[1].cmd.CMD, quint8(0x7B)); // its resend
+        QCOMPARE(link->sent()[2].cmd.CMD, quint8(0x7C));
     }
 
     // A worker body run again after a stop keeps its tick: it neither spins nor stays idle.
