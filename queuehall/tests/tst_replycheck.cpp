@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace testsupport;
 
 namespace {
@@ -128,6 +130,7 @@ struct Line
     int cmd;
     QVector<Span> dat1;
     QVector<Rule> cells; // one a column
+    bool everyDat1 = false; // the rule holds for every DAT1; dat1 holds samples
 };
 struct Table
 {
@@ -160,7 +163,7 @@ Table commonTable()
          {d2(15) + dat3_1to10, d2(15) + dat3_1to10, d2(15) + dat3_1to10,
           d2(15) + dat3_1to10, d2(31) + dat3_1to10, d2(31) + dat3_1to10}},
         {0x71, {{5}, {6}, {9}, {12}, {13}}, t.same(fin)},
-        {0x76, anyDat1, t.same(is(D2, {{0, 0x1F}, {0x24, 255}}))},
+        {0x76, anyDat1, t.same(is(D2, {{0, 0x1F}, {0x24, 255}})), true},
         {0x77, {{33}, {35, 37}, {39, 51}, {64, 67}}, t.same(fin)},
         {0x78, {{0x24}, {0x25}}, {fin, fin, fin, dash, dash, fin}},
         {0x79, {{12}},
@@ -384,27 +387,34 @@ Rule resolved(const Rule &r, const Validator &v) { return r.kind == Rule::Final 
 
 // Calls addRow(name, deviceType, reply, valid) for every row a table expands to: each listed
 // DAT1 value at and one past every bound; where a column has a dash, the replies the other
-// columns refuse, valid there; one past each end of a DAT1 range that no other line names,
-// the replies the rule refuses, valid there.
+// columns refuse, valid there; at the DAT1 just below and above each listed value or range
+// that has no rule for that validator, the replies the rule refuses, valid there.
 template <typename AddRow> void expand(const Table &t, AddRow addRow)
 {
     for (const Line &line : t.lines) {
-        QVector<int> dat1, outside;
+        QVector<int> dat1;
         for (const Span &s : line.dat1)
             for (int v = s.lo; v <= s.last(); ++v)
                 dat1 << v;
-        auto named = [&](int v) {
-            for (const Line &other : t.lines)
-                if (other.cmd == line.cmd && inSpans(v, other.dat1))
-                    return true;
-            return false;
-        };
-        for (const Span &s : line.dat1)
-            for (int v : {s.lo - 1, s.last() + 1})
-                if (s.last() > s.lo && v >= 0 && v <= 255 && !named(v) && !outside.contains(v))
-                    outside << v;
 
         for (int c = 0; c < t.columns.size(); ++c) {
+            auto ruled = [&](int d1) {
+                for (const Line &other : t.lines)
+                    if (other.cmd == line.cmd && other.cells[c].kind != Rule::Free
+                        && (other.everyDat1 || inSpans(d1, other.dat1)))
+                        return true;
+                return false;
+            };
+            QVector<QPair<int, int>> beside; // (a DAT1 with no rule, the listed value next to it)
+            for (const Span &s : line.dat1) {
+                for (const auto &n : {qMakePair(s.lo - 1, s.lo), qMakePair(s.last() + 1, s.last())}) {
+                    const bool known = std::any_of(beside.begin(), beside.end(),
+                                                   [&](const QPair<int, int> &b) { return b.first == n.first; });
+                    if (n.first >= 0 && n.first <= 255 && !known && !ruled(n.first))
+                        beside << n;
+                }
+            }
+
             for (const Validator &v : t.columns[c]) {
                 auto rowName = [&](int d1, const QString &what) {
                     return QStringLiteral("%1 %2/%3 %4").arg(v.name).arg(line.cmd, 0, 16).arg(d1).arg(what);
@@ -433,8 +443,8 @@ template <typename AddRow> void expand(const Table &t, AddRow addRow)
                     for (int d1 : dat1)
                         addCase(d1, k.what + (k.ok ? " ok" : " refused"), k.probe, k.ok);
                     if (!k.ok)
-                        for (int d1 : outside)
-                            addCase(d1, "free " + k.what, k.probe, true);
+                        for (const auto &n : beside)
+                            addCase(n.first, QStringLiteral("beside %1 %2").arg(n.second).arg(k.what), k.probe, true);
                 }
             }
         }
