@@ -23,8 +23,8 @@ const char *const kKindWords[7] = {"Mcu", "Fpga", "Video", "Font", "Edid", "Pict
 
 quint32 be32(const uchar *p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]); }
 
-// Whether two section lists name the same sections, as far as the rows show them and the
-// update writes them.
+// Whether two section lists are the same sections: what the rows show and every byte the
+// update writes (header and payload).
 bool sameSections(const QList<model_update_tool> &a, const QList<model_update_tool> &b)
 {
     if (a.size() != b.size())
@@ -33,7 +33,7 @@ bool sameSections(const QList<model_update_tool> &a, const QList<model_update_to
         const model_update_tool &x = a.at(i);
         const model_update_tool &y = b.at(i);
         if (x.name != y.name || x.kind != y.kind || x.address != y.address || x.version != y.version
-            || x.length != y.length)
+            || x.length != y.length || x.data != y.data)
             return false;
     }
     return true;

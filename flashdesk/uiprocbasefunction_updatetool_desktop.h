@@ -47,8 +47,8 @@ public slots:
     // section is refused (false): the list and what was announced before stay as they were.
     bool getFileUrl(QString str_url);
     // Reads the file again without announcing. True only when it gives the very sections
-    // announced last (count, and each one's name, kind, address, version and payload length);
-    // a file that cannot be read or gives no section leaves the list as it was.
+    // announced last (count, and each one's header and payload bytes); a file that cannot be
+    // read or gives no section leaves the list as it was.
     bool refreshFileData(QString str_url);
     // Reads and announces a built-in file; false when it is missing or gives no section.
     bool getPebroFileUrl(int type);

@@ -971,6 +971,14 @@ void TstMainWindow::startWithChangedFile_data()
     QTest::newRow("a longer payload")
         << UpdateFileBuilder::section(0, QStringLiteral("mcu.bin"), 16, UpdateFileBuilder::pattern(3100, 1), 1, 3) + fpga + edid
         << QStringList{"mcu.bin", "fpga.bin", "edid.bin"} << QStringList{"1.03", "2.01", "1.00"};
+    // Only two payload bytes trade places: every header, checksum included, is the same.
+    QByteArray swapped = UpdateFileBuilder::pattern(3000, 1);
+    const char c = swapped[100];
+    swapped[100] = swapped[101];
+    swapped[101] = c;
+    QTest::newRow("two payload bytes swapped")
+        << UpdateFileBuilder::section(0, QStringLiteral("mcu.bin"), 16, swapped, 1, 3) + fpga + edid
+        << QStringList{"mcu.bin", "fpga.bin", "edid.bin"} << QStringList{"1.03", "2.01", "1.00"};
 }
 
 void TstMainWindow::startWithChangedFile()

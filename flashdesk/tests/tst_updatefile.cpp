@@ -4,11 +4,15 @@
 #include "updatefilebuilder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <algorithm>
 
 using Basefunction = uiprocbasefunction_updatetool_desktop;
 
@@ -281,9 +285,6 @@ private slots:
         QVERIFY(!b.refreshFileData(path)); // nothing announced yet
         QVERIFY(b.getFileUrl(path));
         QVERIFY(b.refreshFileData(path));
-        // Other payload bytes of the same length: the same sections to the rows.
-        QVERIFY(b.refreshFileData(put("file.bin", mcu + SectionBuilder().withGuid(kGuidFpga).withName("FPGA")
-                                                      .withAddress(7).withVersion(1, 5).withPayload(payloadOf(1000, 4)).bytes())));
         const auto mcuWith = [](const QByteArray &name, int kind, quint16 address, uchar minor, int length) {
             return SectionBuilder().withKind(kind).withName(name).withAddress(address).withVersion(2, minor)
                 .withPayload(payloadOf(length, 1)).bytes();
@@ -297,6 +298,8 @@ private slots:
             {mcuWith("MCU_MAIN", 0, 0x0102, 3, 301) + fpga, 2}, // payload length
             {mcuWith("MCU_MAIX", 0, 0x0102, 3, 300) + fpga, 2}, // name
             {mcuWith("MCU_MAIN", 2, 0x0102, 3, 300) + fpga, 2}, // kind
+            {mcu + SectionBuilder().withGuid(kGuidFpga).withName("FPGA").withAddress(7).withVersion(1, 5)
+                       .withPayload(payloadOf(1000, 4)).bytes(), 2}, // payload and its checksum
         };
         for (const auto &c : changed) {
             QVERIFY(!b.refreshFileData(put("file.bin", c.file)));
@@ -306,6 +309,61 @@ private slots:
         QVERIFY(!b.refreshFileData(dir.filePath("gone.bin")));
         QVERIFY(b.getFileUrl(put("file.bin", fpga + mcu)));
         QVERIFY(b.refreshFileData(put("file.bin", fpga + mcu)));
+    }
+
+    // Payload bytes changed behind the very same headers count as a change; the same bytes
+    // written again do not, whatever the file's time stamp.
+    void refreshSeesPayloadBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("newTime");
+        QTest::addColumn<bool>("same");
+        const auto mcu = [](const QByteArray &payload) {
+            return SectionBuilder().withName("MCU_MAIN").withAddress(0x0102).withVersion(2, 3).withPayload(payload).bytes();
+        };
+        const auto fpga = [](const QByteArray &payload) {
+            return SectionBuilder().withGuid(kGuidFpga).withName("FPGA").withAddress(7).withVersion(1, 5)
+                .withPayload(payload).bytes();
+        };
+        // Both keep the payload's length and byte sum, so every header, checksum included, stays.
+        QByteArray swapped = payloadOf(1000, 9);
+        const char c = swapped[500];
+        swapped[500] = swapped[501];
+        swapped[501] = c;
+        QByteArray reversed = payloadOf(300, 1);
+        std::reverse(reversed.begin(), reversed.end());
+        QTest::newRow("same bytes") << twoSections() << false << true;
+        QTest::newRow("same bytes, newer time stamp") << twoSections() << true << true;
+        QTest::newRow("two payload bytes swapped") << mcu(payloadOf(300, 1)) + fpga(swapped) << false << false;
+        QTest::newRow("payload rebuilt, same headers") << mcu(reversed) + fpga(payloadOf(1000, 9)) << false << false;
+    }
+    void refreshSeesPayloadBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, newTime);
+        QFETCH(bool, same);
+        Basefunction b;
+        const QString path = put("file.bin", twoSections());
+        QVERIFY(b.getFileUrl(path));
+        const auto before = Basefunction::getListInfo();
+        put("file.bin", file);
+        if (newTime) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QFileInfo(path).lastModified().addSecs(3600), QFileDevice::FileModificationTime));
+        }
+        QSignalSpy details(&b, &Basefunction::send_fileDetail);
+        QCOMPARE(b.refreshFileData(path), same);
+        QCOMPARE(details.count(), 0);
+        // The engine's list is the file as it is now, under the headers announced.
+        const auto after = Basefunction::getListInfo();
+        QCOMPARE(after.size(), before.size());
+        QByteArray written;
+        for (int i = 0; i < after.size(); ++i) {
+            QCOMPARE(after[i].data.left(Basefunction::HeaderSize), before[i].data.left(Basefunction::HeaderSize));
+            written += after[i].data;
+        }
+        QCOMPARE(written, file);
     }
 
     void builtInFiles()
