@@ -369,23 +369,23 @@ private slots:
             << QJsonArray{QJsonArray{"UpdateTool", obj("{'ConnectType':3,'ComName':'x'}")}}
             << QVariantList{put("UpdateTool", "ConnectType", 3)};
         QTest::newRow("no link kind")
-            << QJsonArray{QJsonArray{"UpdateTool", obj("{'ComName':'ä¸­æ','DeviceType':'2'}")}}
-            << QVariantList{put("UpdateTool", "DeviceType", 0), put("UpdateTool", "ComName", QString::fromUtf8("ä¸­æ"))};
+            << QJsonArray{QJsonArray{"UpdateTool", obj("{'ComName':'中文','DeviceType':'2'}")}}
+            << QVariantList{put("UpdateTool", "DeviceType", 0), put("UpdateTool", "ComName", QString::fromUtf8("中文"))};
         QJsonObject osd = obj("{'checkBox_OSDState':1,'posX':-10,'posY':20,'width':640,'height':480,'fontFamilyStr':' Sans ',"
 "                               'fontStyle':2,'alignment':1,'isStrikeOut':true,'isUnderLine':false,'fontColor':'#ff0000',"
 "                               'bgColor':'@@x','fontSize_0':12,'fontSize_1':24,'inputInfo1':'a = b; c',"
-"                               'inputInfo2':'Ã©" "a ä¸­','fontTransparent':0,'bgTransparent':100,'rollSpeed':3,"
+"                               'inputInfo2':'é" "a 中','fontTransparent':0,'bgTransparent':100,'rollSpeed':3,"
 "                               'rollArow':1,'osdIndex':199,'outPath':''}");
         osd.insert("inputInfo1", QString("\x01\t\n\r\\") + nul);
         QTest::newRow("every group")
-            << QJsonArray{QJsonArray{"H264", obj("{'localIp':'Ã©" "a','filePath':''}")},
+            << QJsonArray{QJsonArray{"H264", obj("{'localIp':'é" "a','filePath':''}")},
                           QJsonArray{"Upgrade", obj("{'filePath':'@@y'}")},
                           QJsonArray{"Upgrade", obj("{'newBinFile':true}")},
                           QJsonArray{"OSDSET", osd},
                           QJsonArray{"EffectSet", obj("{'device':3,'index':1,'name':'fx,1','bgColor':'#123456','sourceFile':'/a b.png','outputPath':'/o'}")},
                           QJsonArray{"LogoSet", obj("{'index':2,'name':'\\\"q\\\"','bgColor':'#fff','isTransparent':1,'sourceFile':'/l.png','outputPath':'/lo'}")},
                           QJsonArray{"StillSet", obj("{'index':4,'name':'','bgColor':'#eee','isTransparent':0,'sourceFile':'/s.png','outputPath':';'}")}}
-            << QVariantList{put("H264", "localIp", QString::fromUtf8("Ã©" "a")), put("H264", "filePath", ""),
+            << QVariantList{put("H264", "localIp", QString::fromUtf8("é" "a")), put("H264", "filePath", ""),
                             put("Upgrade", "FilePath", "@@y"), put("Upgrade", "newBinFile", true),
                             put("OSDSET", "Switch", 1), put("OSDSET", "PosX", -10), put("OSDSET", "PosY", 20),
                             put("OSDSET", "Width", 640), put("OSDSET", "Height", 480),
@@ -394,7 +394,7 @@ private slots:
                             put("OSDSET", "FontUnderline", false), put("OSDSET", "FontColor", "#ff0000"),
                             put("OSDSET", "BgColor", "@@x"), put("OSDSET", "FontSize_1", 12),
                             put("OSDSET", "FontSize_2", 24), put("OSDSET", "InputInfo_1", QString("\x01\t\n\r\\") + nul),
-                            put("OSDSET", "InputInfo_2", QString::fromUtf8("Ã©" "a ä¸­")),
+                            put("OSDSET", "InputInfo_2", QString::fromUtf8("é" "a 中")),
                             put("OSDSET", "FontTransparent", 0), put("OSDSET", "BgTransparent", 100),
                             put("OSDSET", "RollSpeed", 3), put("OSDSET", "RollArow", 1),
                             put("OSDSET", "OSDIndex", 199), put("OSDSET", "OutPath", ""),
