@@ -8,6 +8,7 @@
 #include "biz_cmdswork.h"
 #include "model_protocoldata.h"
 #include "flashdesk_timing.h"
+#include "utility_inifile.h"
 
 #include <QColor>
 #include <QDebug>
@@ -16,7 +17,6 @@
 #include <QMetaEnum>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QSettings>
 #include <QThread>
 
 #include <algorithm>
@@ -395,56 +395,52 @@ bool Uiproc_OSDSet_Desktop::saveConfigFile(QString fileName, QJsonObject jsonObj
 {
     if (QFile::exists(fileName))
         QFile::remove(fileName);
-    QSettings ini(fileName, QSettings::IniFormat);
-    ini.beginGroup("COFIGTYPE");
-    ini.setValue("TYPE", "OSD");
-    ini.endGroup();
-    ini.beginGroup("PARAMS");
+    Utility_IniFile ini(fileName);
+    ini.set(QStringLiteral("COFIGTYPE"), QStringLiteral("TYPE"), QStringLiteral("OSD"));
+    const QString group = QStringLiteral("PARAMS");
     for (const ConfigKey &k : kConfigKeys) {
         switch (k.kind) {
         case ConfigKey::Int:
-            ini.setValue(k.ini, intOf(jsonObject, k.setting, 0));
+            ini.set(group, QLatin1String(k.ini), intOf(jsonObject, k.setting, 0));
             break;
         case ConfigKey::Text:
-            ini.setValue(k.ini, textOf(jsonObject, k.setting));
+            ini.set(group, QLatin1String(k.ini), textOf(jsonObject, k.setting));
             break;
         case ConfigKey::Bool:
-            ini.setValue(k.ini, boolOf(jsonObject, k.setting));
+            ini.set(group, QLatin1String(k.ini), boolOf(jsonObject, k.setting));
             break;
         }
     }
-    ini.endGroup();
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return ini.save();
 }
 
 bool Uiproc_OSDSet_Desktop::loadConfigFile(QString fileName)
 {
     if (!QFile::exists(fileName))
         return false;
-    QSettings ini(fileName, QSettings::IniFormat);
-    if (ini.value("COFIGTYPE/TYPE").toString() != QLatin1String("OSD"))
+    const Utility_IniFile ini(fileName);
+    if (ini.text(QStringLiteral("COFIGTYPE"), QStringLiteral("TYPE")) != QLatin1String("OSD"))
         return false;
     QJsonObject loaded;
-    ini.beginGroup("PARAMS");
+    const QString group = QStringLiteral("PARAMS");
     for (const ConfigKey &k : kConfigKeys) {
         const QString name = f_getParamStr(k.param);
-        const QVariant v = ini.value(k.ini);
+        // A missing value, or one that is no plain text, loads as empty text.
+        const QString v = ini.text(group, QLatin1String(k.ini)).value_or(QString());
         switch (k.kind) {
         case ConfigKey::Int:
-            loaded.insert(name, v.toString().trimmed().toInt());
+            loaded.insert(name, v.trimmed().toInt());
             break;
         case ConfigKey::Text:
-            loaded.insert(name, v.toString());
+            loaded.insert(name, v);
             break;
         case ConfigKey::Bool: {
-            const QString t = v.toString().trimmed();
+            const QString t = v.trimmed();
             loaded.insert(name, !(t.isEmpty() || t == QLatin1String("0") || t.compare("false", Qt::CaseInsensitive) == 0));
             break;
         }
         }
     }
-    ini.endGroup();
     QJsonObject snapshot;
     {
         QMutexLocker l(&m_paramJsonMutex);

@@ -1,6 +1,7 @@
 #include "uiprocconfig_updatetool_desktop.h"
 
 #include "flashdesk_log_p.h"
+#include "utility_inifile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -8,7 +9,6 @@
 #include <QJsonValue>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSettings>
 #include <QStringList>
 
 #include <vector>
@@ -97,17 +97,8 @@ QVariant toStored(const QJsonValue &v, Kind kind)
     return QVariant();
 }
 
-QString storedText(const QVariant &v)
+QJsonValue fromStored(const QString &text, Kind kind)
 {
-    // An unquoted value with commas reads back as a list.
-    if (v.type() == QVariant::StringList)
-        return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
-}
-
-QJsonValue fromStored(const QVariant &v, Kind kind)
-{
-    const QString text = storedText(v);
     switch (kind) {
     case Kind::Number: {
         bool ok = false;
@@ -123,55 +114,55 @@ QJsonValue fromStored(const QVariant &v, Kind kind)
 }
 
 // Writes the changes out and tells whether the file took them.
-bool finish(QSettings &s, const char *what)
+bool finish(Utility_IniFile &s, const char *what)
 {
-    s.sync();
-    if (s.status() != QSettings::NoError) {
-        qWarning() << what << "could not write the settings file" << s.fileName() << "status" << s.status();
+    if (!s.save()) {
+        qWarning() << what << "could not write the settings file" << s.fileName();
         return false;
     }
     return true;
 }
 
 // A file that exists but cannot be read reads as if every key were missing.
-bool readable(QSettings &s)
+bool readable(const Utility_IniFile &s)
 {
-    if (s.status() != QSettings::NoError) {
-        qCWarning(lcFlashdesk) << "could not read the settings file" << s.fileName() << "status" << s.status();
+    if (!s.isReadable()) {
+        qCWarning(lcFlashdesk) << "could not read the settings file" << s.fileName();
         return false;
     }
     return true;
 }
 
+void put(Utility_IniFile &s, const char *group, const Key &k, const QJsonObject &data)
+{
+    const QString json = QLatin1String(k.json);
+    if (data.contains(json))
+        s.set(QLatin1String(group), QLatin1String(k.ini), toStored(data.value(json), k.write));
+}
+
 bool writeGroup(const char *group, const std::vector<Key> &keys, const QJsonObject &data, const char *what)
 {
-    QSettings s(UiprocConfig_UpdateTool_Desktop::configFilePath(), QSettings::IniFormat);
-    s.beginGroup(QLatin1String(group));
-    for (const Key &k : keys) {
-        const QString json = QLatin1String(k.json);
-        if (data.contains(json))
-            s.setValue(QLatin1String(k.ini), toStored(data.value(json), k.write));
-    }
-    s.endGroup();
+    Utility_IniFile s(UiprocConfig_UpdateTool_Desktop::configFilePath());
+    for (const Key &k : keys)
+        put(s, group, k, data);
     return finish(s, what);
 }
 
-// Keys missing from the file are left out, or take `missing` when one is given.
+// Keys missing from the file, or holding no plain text, are left out, or take `missing` when
+// one is given.
 QJsonObject readGroup(const char *group, const std::vector<Key> &keys, const QJsonObject &missing = QJsonObject())
 {
     QJsonObject out;
-    QSettings s(UiprocConfig_UpdateTool_Desktop::configFilePath(), QSettings::IniFormat);
+    const Utility_IniFile s(UiprocConfig_UpdateTool_Desktop::configFilePath());
     const bool ok = readable(s);
-    s.beginGroup(QLatin1String(group));
     for (const Key &k : keys) {
         const QString json = QLatin1String(k.json);
-        const QString ini = QLatin1String(k.ini);
-        if (ok && s.contains(ini))
-            out.insert(json, fromStored(s.value(ini), k.read));
+        const std::optional<QString> stored = ok ? s.text(QLatin1String(group), QLatin1String(k.ini)) : std::nullopt;
+        if (stored)
+            out.insert(json, fromStored(*stored, k.read));
         else if (missing.contains(json))
             out.insert(json, missing.value(json));
     }
-    s.endGroup();
     return out;
 }
 } // namespace
@@ -205,30 +196,24 @@ void UiprocConfig_UpdateTool_Desktop::setConfigFilePath(const QString &path)
 
 bool UiprocConfig_UpdateTool_Desktop::writeConnectFile(QJsonObject data)
 {
-    QSettings s(configFilePath(), QSettings::IniFormat);
-    s.beginGroup(QStringLiteral("UpdateTool"));
-    const auto put = [&](const Key &k) {
-        const QString json = QLatin1String(k.json);
-        if (data.contains(json))
-            s.setValue(QLatin1String(k.ini), toStored(data.value(json), k.write));
-    };
-    put(kConnect[0]);
+    Utility_IniFile s(configFilePath());
+    const char *const group = "UpdateTool";
+    put(s, group, kConnect[0], data);
     switch (data.value(QStringLiteral("ConnectType")).toInt(0)) {
     case 0:
-        put(kConnect[1]);
-        put(kConnect[2]);
-        put(kConnect[3]);
+        put(s, group, kConnect[1], data);
+        put(s, group, kConnect[2], data);
+        put(s, group, kConnect[3], data);
         break;
     case 1:
-        put(kConnect[4]);
+        put(s, group, kConnect[4], data);
         break;
     case 2:
-        put(kConnect[5]);
+        put(s, group, kConnect[5], data);
         break;
     default:
         break;
     }
-    s.endGroup();
     return finish(s, "writeConnectFile");
 }
 

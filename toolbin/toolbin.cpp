@@ -1,12 +1,13 @@
 #include "toolbin.h"
 
+#include "utility_inifile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
-#include <QSettings>
 #include <QTextStream>
 
 std::atomic<bool> Toolbin::isConnectDevice{true};
@@ -43,7 +44,8 @@ QString connectFlagFile()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/QUARL_Config.ini");
 }
-const char *const kConnectKey = "SystemSet/ConnectedDevice";
+const QLatin1String kConnectGroup("SystemSet");
+const QLatin1String kConnectKey("ConnectedDevice");
 } // namespace
 
 ushort Toolbin::combineTwoByte(uchar low, uchar high) { return ushort(low | (high << 8)); }
@@ -57,9 +59,10 @@ bool Toolbin::getConnectFlag()
         return isConnectDevice;
     const QString path = connectFlagFile();
     if (QFile::exists(path)) {
-        QSettings settings(path, QSettings::IniFormat);
-        if (settings.contains(kConnectKey))
-            isConnectDevice = settings.value(kConnectKey).toBool();
+        const std::optional<QString> value = Utility_IniFile(path).text(kConnectGroup, kConnectKey);
+        if (value) // as a boolean variant: empty, "0" and "false" in any case are false
+            isConnectDevice = !(value->isEmpty() || *value == QLatin1String("0")
+                                || value->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
     }
     return isConnectDevice;
 }
@@ -69,8 +72,9 @@ void Toolbin::setConnectFlag(bool connected)
     isConnectDevice = connected;
     if (!QCoreApplication::instance())
         return;
-    QSettings settings(connectFlagFile(), QSettings::IniFormat);
-    settings.setValue(kConnectKey, bool(isConnectDevice));
+    Utility_IniFile settings(connectFlagFile());
+    settings.set(kConnectGroup, kConnectKey, bool(isConnectDevice));
+    settings.save();
 }
 
 bool Toolbin::getConnectWembaFlag() { return isConnectWemba; }

@@ -5,6 +5,7 @@
 
 #include "biz_cmdswork.h"
 #include "core_usb.h"
+#include "debugcapture.h"
 #include "deviceemulator.h"
 #include "updatefilebuilder.h"
 #include "fakehid.h"
@@ -62,6 +63,7 @@ private slots:
     void startupLanguage_data();
     void startupLanguage();
     void autoConnectOverUdp();
+    void autoConnectDespiteUnusableSetting();
     void wrongAndRightFile();
     void fileNameCheck_data();
     void fileNameCheck();
@@ -430,6 +432,25 @@ void TstMainWindow::autoConnectOverUdp()
     QVERIFY(item("btn_check")->isEnabled());
     QVERIFY(item("btn_toolbox")->isEnabled());
     QVERIFY(item("btn_newFile")->isEnabled());
+}
+
+// A serialised variant as the link kind is never decoded: the program starts, takes the built-in
+// link kind (network) and the stored address, and connects.
+void TstMainWindow::autoConnectDespiteUnusableSetting()
+{
+    openUdpDevice();
+    const QByteArray settings = "[UpdateTool]\nConnectType=@Variant(\\0\\0\\0\\tt-cmapsx7f)\nRemoteIP=127.0.0.1\n";
+    QFile file(m_dir.filePath(kConfigName));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(settings), qint64(settings.size()));
+    file.close();
+    testsupport::DebugCapture log;
+    QVERIFY(start(QStringLiteral("en_US")));
+    QVERIFY(deviceKnown(8000));
+    QCOMPARE(UiprocMain_UpdateTool_Desktop::getCurConnectType(), int(NETWORK));
+    QVERIFY(!log.messages().filter(kConfigName).filter(QStringLiteral("UpdateTool/ConnectType")).isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), settings);
 }
 
 void TstMainWindow::wrongAndRightFile()

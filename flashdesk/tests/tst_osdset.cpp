@@ -2,6 +2,7 @@
 #include "uiproc_osdset_desktop.h"
 
 #include "biz_cmdswork.h"
+#include "debugcapture.h"
 #include "fakelink.h"
 #include "linkedqueue.h"
 #include "uiprocmain_updatetool_desktop.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +27,19 @@ using namespace testsupport;
 namespace {
 
 QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+// JSON text written with single quotes, to keep the tables readable.
+QJsonObject obj(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json).replace('\'', '"')).object();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -571,6 +586,112 @@ private slots:
         QCOMPARE(p.value("PARAM_OSD_FontFamilyStr"), QJsonValue(""));
         QCOMPARE(p.value("PARAM_OSD_FontStrikeOut"), QJsonValue(false));
         QCOMPARE(p.value("PARAM_OSD_FontUnderLine"), QJsonValue(true));
+    }
+
+    // A value that is no plain text, a serialised variant above all, is never decoded: in
+    // PARAMS it loads as missing, as the type it refuses the file.
+    void configFileUnusableValue_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("bad");
+        QTest::addColumn<QString>("param"); // empty: the file is refused
+        QTest::addColumn<QJsonValue>("missing");
+        const QByteArray bomb = R"(@Variant(\0\0\0\tt-cmapsx7f))";
+        QTest::newRow("TYPE variant") << "COFIGTYPE" << "TYPE" << bomb << QString() << QJsonValue();
+        QTest::newRow("PosX variant") << "PARAMS" << "PosX" << bomb << "PARAM_OSD_POSX" << QJsonValue(0);
+        QTest::newRow("FontFamily byte array") << "PARAMS" << "FontFamily" << QByteArray("@ByteArray(Sans)")
+                                               << "PARAM_OSD_FontFamilyStr" << QJsonValue("");
+        QTest::newRow("FontStrikeout rectangle") << "PARAMS" << "FontStrikeout" << QByteArray("@Rect(1 2 3 4)")
+                                                 << "PARAM_OSD_FontStrikeOut" << QJsonValue(false);
+    }
+    void configFileUnusableValue()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, bad);
+        QFETCH(QString, param);
+        QFETCH(QJsonValue, missing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("osd.ini");
+        QByteArray text = "[COFIGTYPE]\nTYPE=OSD\n\n[PARAMS]\nBgColor=#000000\nFontColor=#ffffff\nFontFamily=Sans\n"
+                          "FontStrikeout=true\nPosX=100\nPosY=50\nSwitch=1\n";
+        const QByteArray line = "\n" + key.toLatin1() + '=';
+        const int at = text.indexOf(line) + line.size();
+        text.replace(at, text.indexOf('\n', at) - at, bad);
+        writeFile(path, text);
+
+        testsupport::DebugCapture log;
+        Uiproc_OSDSet_Desktop osd;
+        QSignalSpy spy(&osd, &Uiproc_OSDSet_Desktop::updateData);
+        if (param.isEmpty()) {
+            QVERIFY(!osd.loadConfigFile(path));
+            QCOMPARE(spy.count(), 0);
+            QVERIFY(osd.paramJson().isEmpty());
+        } else {
+            QVERIFY(osd.loadConfigFile(path));
+            QCOMPARE(spy.count(), 20);
+            QJsonObject expected = obj(
+                "{'PARAM_OSD_SWITCH':1,'PARAM_OSD_POSX':100,'PARAM_OSD_POSY':50,'PARAM_OSD_SIZEX':0,'PARAM_OSD_SIZEY':0,"
+                "'PARAM_OSD_FontFamilyStr':'Sans','PARAM_OSD_FontStyle':0,'PARAM_OSD_FontAlignment':0,"
+                "'PARAM_OSD_FontStrikeOut':true,'PARAM_OSD_FontUnderLine':false,'PARAM_OSD_FontColor':'#ffffff',"
+                "'PARAM_OSD_BgColor':'#000000','PARAM_OSD_FontSIZE_1':0,'PARAM_OSD_FontSIZE_2':0,"
+                "'PARAM_OSD_InputInfo_1':'','PARAM_OSD_InputInfo_2':'','PARAM_OSD_FontTransparent':0,"
+                "'PARAM_OSD_BgTransparent':0,'PARAM_OSD_RollSpeed':0,'PARAM_OSD_RollArow':0}");
+            expected.insert(param, missing);
+            QCOMPARE(osd.paramJson(), expected);
+        }
+        int warnings = 0;
+        for (const QString &m : log.messages())
+            warnings += m.contains(path) && m.contains(group + '/' + key);
+        QCOMPARE(warnings, 1);
+
+        // Saving over it gives a sound file.
+        QVERIFY(osd.saveConfigFile(path, pageSettings()));
+        QVERIFY(osd.loadConfigFile(path));
+        QCOMPARE(osd.paramJson().value("PARAM_OSD_POSX"), QJsonValue(100));
+    }
+
+    // The configuration file is byte for byte what QSettings writes for the same values.
+    void configFileMatchesQSettings()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("osd.ini");
+        writeFile(path, "[PARAMS]\nStale=1\n");
+        QJsonObject s = pageSettings();
+        s["fontFamilyStr"] = " Sans ";
+        s["inputInfo1"] = "a,b;c=d\"e\\f";
+        s["inputInfo2"] = QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 \xc3\xa9" "a");
+        s["bgColor"] = "@x";
+        s["fontColor"] = "";
+        s["isStrikeOut"] = true;
+        s.remove("isUnderLine");
+        s.remove("rollSpeed");
+        Uiproc_OSDSet_Desktop osd;
+        QVERIFY(osd.saveConfigFile(path, s));
+
+        const QString nativePath = dir.filePath("native.ini");
+        {
+            QSettings native(nativePath, QSettings::IniFormat);
+            native.setValue("COFIGTYPE/TYPE", "OSD");
+            const QList<QPair<const char *, QVariant>> params = {
+                {"Switch", 1}, {"PosX", 100}, {"PosY", 50}, {"Width", 0}, {"Height", 0},
+                {"FontFamily", " Sans "}, {"FontStyle", 0}, {"FontAlignment", 0}, {"FontStrikeout", true},
+                {"FontUnderline", false}, {"FontColor", ""}, {"BgColor", "@x"}, {"FontSize_1", 24}, {"FontSize_2", 24},
+                {"InputInfo_1", "a,b;c=d\"e\\f"}, {"InputInfo_2", QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 \xc3\xa9" "a")},
+                {"FontTransparent", 0}, {"BgTransparent", 1}, {"RollSpeed", 0}, {"RollArow", 0},
+            };
+            for (const auto &p : params)
+                native.setValue(QString("PARAMS/") + p.first, p.second);
+        }
+        QCOMPARE(readAll(path), readAll(nativePath));
+
+        QVERIFY(osd.loadConfigFile(path));
+        const QJsonObject p = osd.paramJson();
+        QCOMPARE(p.value("PARAM_OSD_FontFamilyStr"), s.value("fontFamilyStr"));
+        QCOMPARE(p.value("PARAM_OSD_InputInfo_1"), s.value("inputInfo1"));
+        QCOMPARE(p.value("PARAM_OSD_InputInfo_2"), s.value("inputInfo2"));
+        QCOMPARE(p.value("PARAM_OSD_BgColor"), s.value("bgColor"));
     }
 };
 

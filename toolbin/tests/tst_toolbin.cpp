@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -26,6 +28,17 @@ class TstToolbin : public QObject
         return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     static QString today() { return QDate::currentDate().toString("yyyyMMdd"); }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    }
 
 private slots:
     void initialValuesAndByteHelpers()
@@ -75,6 +88,68 @@ private slots:
         QVERIFY(!Toolbin::getConnectFlag());
         QFile::remove(flagFile());
         Toolbin::isConnectDevice = true;
+    }
+
+    // A flag value that is no plain text, a serialised variant above all, is never decoded: the
+    // flag keeps its value, and setting it rewrites only its own line.
+    void connectFlagUnusableValue_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::newRow("variant") << QByteArray(R"(@Variant(\0\0\0\tt-cmapsx7f))");
+        QTest::newRow("byte array") << QByteArray("@ByteArray(true)");
+        QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");
+    }
+    void connectFlagUnusableValue()
+    {
+        QFETCH(QByteArray, bad);
+        const auto restore = qScopeGuard([this] {
+            QFile::remove(flagFile());
+            Toolbin::isConnectDevice = true;
+        });
+        const QByteArray before = "[A]\nk=1\n\n[SystemSet]\nConnectedDevice=";
+        const QByteArray after = "\nOther=x\n\n[Zeta]\nz=2\n";
+        writeFile(flagFile(), before + bad + after);
+        Toolbin::isConnectDevice = false;
+        DebugCapture log;
+        QVERIFY(!Toolbin::getConnectFlag());
+        int warnings = 0;
+        for (const QString &m : log.messages())
+            warnings += m.contains(flagFile()) && m.contains("SystemSet/ConnectedDevice");
+        QCOMPARE(warnings, 1);
+
+        Toolbin::setConnectFlag(true);
+        QCOMPARE(readFile(flagFile()), before + "true" + after);
+        Toolbin::isConnectDevice = false;
+        QVERIFY(Toolbin::getConnectFlag());
+    }
+
+    // The flag file is byte for byte what QSettings writes for the same value.
+    void connectFlagWrittenAsQSettingsWrites_data()
+    {
+        QTest::addColumn<QByteArray>("existing"); // empty: no file
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("other groups") << QByteArray("[A]\nk=1\n\n[SystemSet]\nOther=x\n\n[Zeta]\nz=2\n");
+        QTest::newRow("flag set") << QByteArray("[SystemSet]\nConnectedDevice=true\n");
+    }
+    void connectFlagWrittenAsQSettingsWrites()
+    {
+        QFETCH(QByteArray, existing);
+        const auto restore = qScopeGuard([this] {
+            QFile::remove(flagFile());
+            Toolbin::isConnectDevice = true;
+        });
+        QTemporaryDir dir;
+        const QString nativeFile = dir.filePath("native.ini");
+        QFile::remove(flagFile());
+        if (!existing.isEmpty()) {
+            writeFile(flagFile(), existing);
+            writeFile(nativeFile, existing);
+        }
+        for (const bool connected : {false, true}) {
+            Toolbin::setConnectFlag(connected);
+            QSettings(nativeFile, QSettings::IniFormat).setValue("SystemSet/ConnectedDevice", connected);
+            QCOMPARE(readFile(flagFile()), readFile(nativeFile));
+        }
     }
 
     void dailyLog()
