@@ -434,11 +434,9 @@ bool Uiproc_OSDSet_Desktop::loadConfigFile(QString fileName)
         case ConfigKey::Text:
             loaded.insert(name, v);
             break;
-        case ConfigKey::Bool: {
-            const QString t = v.trimmed();
-            loaded.insert(name, !(t.isEmpty() || t == QLatin1String("0") || t.compare("false", Qt::CaseInsensitive) == 0));
+        case ConfigKey::Bool:
+            loaded.insert(name, Utility_IniFile::isTrue(v.trimmed()));
             break;
-        }
         }
     }
     QJsonObject snapshot;

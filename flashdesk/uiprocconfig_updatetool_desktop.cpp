@@ -108,7 +108,7 @@ QJsonValue fromStored(const QString &text, Kind kind)
     case Kind::Text:
         return text;
     case Kind::Flag:
-        return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+        return Utility_IniFile::isTrue(text);
     }
     return QJsonValue();
 }

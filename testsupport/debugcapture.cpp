@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace testsupport {
 namespace {
 QMutex g_lock;
@@ -45,12 +47,15 @@ QStringList DebugCapture::messages() const
 
 int DebugCapture::count(const QString &text) const
 {
+    return countWithAll({text});
+}
+
+int DebugCapture::countWithAll(const QStringList &texts) const
+{
     QMutexLocker l(&g_lock);
-    int n = 0;
-    for (const QString &m : g_messages)
-        if (m.contains(text))
-            ++n;
-    return n;
+    return int(std::count_if(g_messages.cbegin(), g_messages.cend(), [&](const QString &m) {
+        return std::all_of(texts.cbegin(), texts.cend(), [&](const QString &t) { return m.contains(t); });
+    }));
 }
 
 void DebugCapture::clear()

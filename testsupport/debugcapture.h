@@ -19,6 +19,8 @@ public:
     // Number of messages that contain `text`.
     int count(const QString &text) const;
     bool contains(const QString &text) const { return count(text) > 0; }
+    // Number of messages that contain every one of `texts`.
+    int countWithAll(const QStringList &texts) const;
     void clear();
 };
 

@@ -60,9 +60,8 @@ bool Toolbin::getConnectFlag()
     const QString path = connectFlagFile();
     if (QFile::exists(path)) {
         const std::optional<QString> value = Utility_IniFile(path).text(kConnectGroup, kConnectKey);
-        if (value) // as a boolean variant: empty, "0" and "false" in any case are false
-            isConnectDevice = !(value->isEmpty() || *value == QLatin1String("0")
-                                || value->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+        if (value)
+            isConnectDevice = Utility_IniFile::isTrue(*value);
     }
     return isConnectDevice;
 }

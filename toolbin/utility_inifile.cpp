@@ -530,6 +530,11 @@ void Utility_IniFile::addSection(const QString &section, const QByteArray &entry
     m_data += block;
 }
 
+bool Utility_IniFile::isTrue(const QString &text)
+{
+    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
 bool Utility_IniFile::set(const QString &group, const QString &key, const QVariant &value)
 {
     const std::optional<QString> plain = valueString(value);

@@ -31,6 +31,10 @@ public:
     // An empty group means the keys outside any group ("General").
     std::optional<QString> text(const QString &group, const QString &key) const;
 
+    // A stored text as a boolean, by the rule of Qt's variants: empty text, "0" and "false" in
+    // any case of letters are false, any other text is true.
+    static bool isTrue(const QString &text);
+
     // Sets an integer, a boolean or a text value; false for any other kind.
     bool set(const QString &group, const QString &key, const QVariant &value);
 

@@ -4,6 +4,7 @@
 #include "biz_cmdswork.h"
 #include "debugcapture.h"
 #include "fakelink.h"
+#include "filebytes.h"
 #include "linkedqueue.h"
 #include "uiprocmain_updatetool_desktop.h"
 #include "flashdesk_timing.h"
@@ -32,13 +33,6 @@ QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).r
 QJsonObject obj(const char *json)
 {
     return QJsonDocument::fromJson(QByteArray(json).replace('\'', '"')).object();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
 
 QByteArray readAll(const QString &path)
@@ -619,7 +613,7 @@ private slots:
         const QByteArray line = "\n" + key.toLatin1() + '=';
         const int at = text.indexOf(line) + line.size();
         text.replace(at, text.indexOf('\n', at) - at, bad);
-        writeFile(path, text);
+        QVERIFY(testsupport::writeFile(path, text));
 
         testsupport::DebugCapture log;
         Uiproc_OSDSet_Desktop osd;
@@ -641,10 +635,7 @@ private slots:
             expected.insert(param, missing);
             QCOMPARE(osd.paramJson(), expected);
         }
-        int warnings = 0;
-        for (const QString &m : log.messages())
-            warnings += m.contains(path) && m.contains(group + '/' + key);
-        QCOMPARE(warnings, 1);
+        QCOMPARE(log.countWithAll({path, group + '/' + key}), 1);
 
         // Saving over it gives a sound file.
         QVERIFY(osd.saveConfigFile(path, pageSettings()));
@@ -657,7 +648,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("osd.ini");
-        writeFile(path, "[PARAMS]\nStale=1\n");
+        QVERIFY(testsupport::writeFile(path, "[PARAMS]\nStale=1\n"));
         QJsonObject s = pageSettings();
         s["fontFamilyStr"] = " Sans ";
         s["inputInfo1"] = "a,b;c=d\"e\\f";

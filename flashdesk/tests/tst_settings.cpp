@@ -1,6 +1,7 @@
 #include "uiprocconfig_updatetool_desktop.h"
 
 #include "debugcapture.h"
+#include "filebytes.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -111,11 +112,6 @@ class TstSettings : public QObject
                 return l.mid(key.size() + 1);
         }
         return QString();
-    }
-    QByteArray readFile()
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void writeRaw(const QByteArray &text)
     {
@@ -339,13 +335,10 @@ private slots:
             changed.insert(jsonKey, missing);
         expected.insert(group, changed);
         QCOMPARE(read, expected);
-        int warnings = 0;
-        for (const QString &m : log.messages())
-            warnings += m.contains(file) && m.contains(group + '/' + key);
-        QCOMPARE(warnings, 1);
+        QCOMPARE(log.countWithAll({file, group + '/' + key}), 1);
 
         QVERIFY(c.writeEffectParams(obj("{'name':'fx'}")));
-        QCOMPARE(readFile(), "[EffectSet]\nName=fx\n\n" + stored);
+        QCOMPARE(testsupport::readFile(file), "[EffectSet]\nName=fx\n\n" + stored);
     }
 
     // What the program writes is byte for byte what QSettings writes for the same values.
@@ -436,7 +429,7 @@ private slots:
         }
         QFile f(nativeFile);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(readFile(), f.readAll());
+        QCOMPARE(testsupport::readFile(file), f.readAll());
     }
 
     void unwritableFileIsReported()

@@ -1,6 +1,7 @@
 // The INI file class: read and written as QSettings reads and writes the same file, except that
 // no value is ever decoded into anything but text.
 #include "debugcapture.h"
+#include "filebytes.h"
 #include "utility_inifile.h"
 
 #include <QDir>
@@ -11,33 +12,15 @@
 #include <QtTest>
 
 using testsupport::DebugCapture;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // What the program makes of a value QSettings read: a list's elements joined with ",".
 QString nativeText(const QVariant &v)
 {
     return v.type() == QVariant::StringList ? v.toStringList().join(',') : v.toString();
-}
-
-int warningsNaming(const DebugCapture &log, const QString &file, const QString &key)
-{
-    int n = 0;
-    for (const QString &m : log.messages())
-        n += m.contains(file) && m.contains(key);
-    return n;
 }
 
 // Texts that the writer has to escape, quote or mark.
@@ -174,14 +157,14 @@ private slots:
         if (usable)
             QCOMPARE(*read, text);
         QCOMPARE(ini.text("G", "bad").has_value(), usable);
-        QCOMPARE(warningsNaming(log, file, "G/bad"), usable ? 0 : 1);
+        QCOMPARE(log.countWithAll({file, "G/bad"}), usable ? 0 : 1);
         QCOMPARE(ini.text("G", "good"), std::optional<QString>("2"));
         QCOMPARE(ini.text("A", "x"), std::optional<QString>("1"));
 
         // A later read warns again; a write keeps the line as it was.
         Utility_IniFile writer(file);
         QCOMPARE(writer.text("G", "bad").has_value(), usable);
-        QCOMPARE(warningsNaming(log, file, "G/bad"), usable ? 0 : 2);
+        QCOMPARE(log.countWithAll({file, "G/bad"}), usable ? 0 : 2);
         QVERIFY(writer.set("G", "good", 3));
         QVERIFY(writer.save());
         QCOMPARE(readFile(file), "[A]\nx=1\n\n[G]\nbad=" + value + "\ngood=3\n");

@@ -1,4 +1,5 @@
 #include "debugcapture.h"
+#include "filebytes.h"
 #include "tempworkdir.h"
 #include "toolbin.h"
 
@@ -14,6 +15,8 @@
 
 using testsupport::DebugCapture;
 using testsupport::TempWorkDir;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 class TstToolbin : public QObject
 {
@@ -28,17 +31,6 @@ class TstToolbin : public QObject
         return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     static QString today() { return QDate::currentDate().toString("yyyyMMdd"); }
-    static QByteArray readFile(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(bytes), qint64(bytes.size()));
-    }
 
 private slots:
     void initialValuesAndByteHelpers()
@@ -108,14 +100,11 @@ private slots:
         });
         const QByteArray before = "[A]\nk=1\n\n[SystemSet]\nConnectedDevice=";
         const QByteArray after = "\nOther=x\n\n[Zeta]\nz=2\n";
-        writeFile(flagFile(), before + bad + after);
+        QVERIFY(writeFile(flagFile(), before + bad + after));
         Toolbin::isConnectDevice = false;
         DebugCapture log;
         QVERIFY(!Toolbin::getConnectFlag());
-        int warnings = 0;
-        for (const QString &m : log.messages())
-            warnings += m.contains(flagFile()) && m.contains("SystemSet/ConnectedDevice");
-        QCOMPARE(warnings, 1);
+        QCOMPARE(log.countWithAll({flagFile(), "SystemSet/ConnectedDevice"}), 1);
 
         Toolbin::setConnectFlag(true);
         QCOMPARE(readFile(flagFile()), before + "true" + after);
@@ -142,8 +131,8 @@ private slots:
         const QString nativeFile = dir.filePath("native.ini");
         QFile::remove(flagFile());
         if (!existing.isEmpty()) {
-            writeFile(flagFile(), existing);
-            writeFile(nativeFile, existing);
+            QVERIFY(writeFile(flagFile(), existing));
+            QVERIFY(writeFile(nativeFile, existing));
         }
         for (const bool connected : {false, true}) {
             Toolbin::setConnectFlag(connected);
